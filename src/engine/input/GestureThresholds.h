@@ -7,7 +7,9 @@ namespace engine {
 
 // A finger that moves further than this from where it went down begins a drag. On the tablet and
 // the phone this stays above the 9 pixels within which a lifted finger turns a piece, so that a
-// turning tap never lifts the piece as well.
+// turning tap never lifts the piece as well. Widgets that drag (lists, tray cells) start their
+// own drags no later than this, so that within a frame theirs begins first and a cell can hand
+// its piece to the same finger's drag.
 inline constexpr float kDragStartInches = 0.05f;
 // A tap may wander this far from where the finger went down, and last this long.
 inline constexpr float kTapMaxTravelInches = 0.04f;

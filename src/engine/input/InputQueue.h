@@ -33,7 +33,8 @@ class InputQueue {
 
     explicit InputQueue(ClipboardReader clipboard = SystemClipboard);
 
-    // The renderer calls this whenever the window or the letterbox changes.
+    // The renderer calls this whenever the window or the letterbox changes. Until it has, the
+    // device has no screen and every press falls outside it.
     void SetMapping(const WindowMapping& mapping) { mapping_ = mapping; }
     const WindowMapping& Mapping() const { return mapping_; }
 
