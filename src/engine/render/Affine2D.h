@@ -29,6 +29,8 @@ inline glm::mat3 Scale2D(glm::vec2 factors) {
     return m;
 }
 
-inline glm::vec2 Apply(const glm::mat3& m, glm::vec2 p) { return glm::vec2(m * glm::vec3(p, 1.0f)); }
+inline glm::vec2 Apply(const glm::mat3& m, glm::vec2 p) {
+    return glm::vec2(m * glm::vec3(p, 1.0f));
+}
 
 }  // namespace engine

@@ -28,7 +28,9 @@ void DrawList::clear() {
     clips_.clear();
 }
 
-void DrawList::pushClip(const Rect& rect) { clips_.push_back(clips_.empty() ? rect : clips_.back().intersect(rect)); }
+void DrawList::pushClip(const Rect& rect) {
+    clips_.push_back(clips_.empty() ? rect : clips_.back().intersect(rect));
+}
 
 void DrawList::popClip() {
     if (!clips_.empty()) clips_.pop_back();
@@ -48,8 +50,8 @@ DrawCommand& DrawList::begin(const TexturePtr& texture, BlendMode blend) {
     return commands_.back();
 }
 
-void DrawList::triangles(const TexturePtr& texture, std::span<const Vertex> vertices, std::span<const int> indices,
-                         BlendMode blend) {
+void DrawList::triangles(const TexturePtr& texture, std::span<const Vertex> vertices,
+                         std::span<const int> indices, BlendMode blend) {
     if (indices.empty() || vertices.empty()) return;
     // Whole triangles only, and no index outside the given vertices: a bad call draws nothing
     // rather than something from another sprite.
@@ -64,7 +66,8 @@ void DrawList::triangles(const TexturePtr& texture, std::span<const Vertex> vert
     cmd.indexCount += static_cast<uint32_t>(indices.size());
 }
 
-void DrawList::addQuad(const TexturePtr& texture, const glm::vec2 corners[4], const UvRect& uv, const Paint& paint) {
+void DrawList::addQuad(const TexturePtr& texture, const glm::vec2 corners[4], const UvRect& uv,
+                       const Paint& paint) {
     // Corners go top left, top right, bottom right, bottom left in the quad's own frame.
     const Vertex v[4] = {
         {corners[0], paint.color, {uv.u0, uv.v0}},
@@ -142,9 +145,12 @@ void DrawList::nineSlice(const TexturePtr& texture, const Rect& r, const Insets&
     nineSlice(texture, Translate2D({r.x, r.y}), {r.w, r.h}, border, edge, paint, {0.0f, 0.0f});
 }
 
-void DrawList::rect(const Rect& r, Color color, BlendMode blend) { image(nullptr, r, Paint{color, blend}); }
+void DrawList::rect(const Rect& r, Color color, BlendMode blend) {
+    image(nullptr, r, Paint{color, blend});
+}
 
-void DrawList::rect(const glm::mat3& transform, glm::vec2 size, Color color, glm::vec2 pivot, BlendMode blend) {
+void DrawList::rect(const glm::mat3& transform, glm::vec2 size, Color color, glm::vec2 pivot,
+                    BlendMode blend) {
     quad(nullptr, transform, size, Paint{color, blend}, pivot);
 }
 

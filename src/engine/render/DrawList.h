@@ -64,12 +64,12 @@ struct Paint {
 
 // A run of triangles drawn with one texture (none for solid colour) and one set of states.
 struct DrawCommand {
-    TexturePtr texture;             // kept alive until the list is dropped
-    uint64_t textureId = 0;         // 0: no texture
-    uint64_t textureVersion = 0;    // the texture's pixels when the command was made
+    TexturePtr texture;           // kept alive until the list is dropped
+    uint64_t textureId = 0;       // 0: no texture
+    uint64_t textureVersion = 0;  // the texture's pixels when the command was made
     BlendMode blend = BlendMode::Normal;
     bool clipped = false;
-    Rect clip;                      // device pixels; only when `clipped`
+    Rect clip;  // device pixels; only when `clipped`
     uint32_t firstIndex = 0;
     uint32_t indexCount = 0;
 
@@ -77,7 +77,7 @@ struct DrawCommand {
 };
 
 class DrawList {
-public:
+  public:
     void clear();
     bool empty() const { return commands_.empty(); }
 
@@ -102,8 +102,9 @@ public:
     // A picture stretched to any size with its borders kept: `border` in texture pixels, `edge`
     // the borders' width on screen in device pixels. Borders wider than the card are scaled down
     // together so that they meet.
-    void nineSlice(const TexturePtr& texture, const glm::mat3& transform, glm::vec2 size, const Insets& border,
-                   const Insets& edge, const Paint& paint = {}, glm::vec2 pivot = {0.0f, 0.0f});
+    void nineSlice(const TexturePtr& texture, const glm::mat3& transform, glm::vec2 size,
+                   const Insets& border, const Insets& edge, const Paint& paint = {},
+                   glm::vec2 pivot = {0.0f, 0.0f});
     void nineSlice(const TexturePtr& texture, const Rect& rect, const Insets& border, const Insets& edge,
                    const Paint& paint = {});
     // A solid rectangle.
@@ -117,7 +118,7 @@ public:
 
     bool operator==(const DrawList& other) const;
 
-private:
+  private:
     // Opens a command for the next triangles, merging with the last one when the state matches.
     DrawCommand& begin(const TexturePtr& texture, BlendMode blend);
     void addQuad(const TexturePtr& texture, const glm::vec2 corners[4], const UvRect& uv, const Paint& paint);

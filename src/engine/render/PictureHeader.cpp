@@ -14,7 +14,9 @@ constexpr size_t kPngHeaderBytes = 24;
 uint32_t Big32(const uint8_t* p) {
     return (uint32_t{p[0]} << 24) | (uint32_t{p[1]} << 16) | (uint32_t{p[2]} << 8) | uint32_t{p[3]};
 }
-uint32_t Big16(const uint8_t* p) { return (uint32_t{p[0]} << 8) | uint32_t{p[1]}; }
+uint32_t Big16(const uint8_t* p) {
+    return (uint32_t{p[0]} << 8) | uint32_t{p[1]};
+}
 
 std::optional<PictureHeader> ReadPng(std::span<const uint8_t> b) {
     if (b.size() < kPngHeaderBytes) return std::nullopt;
@@ -29,7 +31,9 @@ bool IsStartOfFrame(uint8_t marker) {
 }
 
 // Markers that stand alone, with no length after them.
-bool IsStandalone(uint8_t marker) { return marker == 0x01 || (marker >= 0xD0 && marker <= 0xD8); }
+bool IsStandalone(uint8_t marker) {
+    return marker == 0x01 || (marker >= 0xD0 && marker <= 0xD8);
+}
 
 std::optional<PictureHeader> ReadJpeg(std::span<const uint8_t> b) {
     size_t pos = 2;  // after the start-of-image marker

@@ -12,7 +12,9 @@ static_assert(sizeof(SDL_Vertex) == sizeof(Vertex), "draw list vertices must mat
 
 namespace {
 
-SDL_BlendMode ToSdl(BlendMode b) { return b == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND; }
+SDL_BlendMode ToSdl(BlendMode b) {
+    return b == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+}
 
 // A device rectangle in window pixels, edges rounded to the nearest pixel so that two clips that
 // meet in device pixels still meet on screen.
@@ -65,9 +67,13 @@ glm::ivec2 Renderer::outputSize() const {
     return {w, h};
 }
 
-ScreenFit Renderer::fit() const { return ScreenFit::Make(deviceSize_, outputSize()); }
+ScreenFit Renderer::fit() const {
+    return ScreenFit::Make(deviceSize_, outputSize());
+}
 
-void Renderer::invalidate() { lastValid_ = false; }
+void Renderer::invalidate() {
+    lastValid_ = false;
+}
 
 void Renderer::setClearColors(Color screen, Color bars) {
     screenColor_ = screen;
@@ -171,7 +177,8 @@ void Renderer::dropUnused() {
 Result<TexturePtr> Renderer::readBack(const ScreenFit& fit, glm::ivec2 size) {
     using R = Result<TexturePtr>;
     if (size.x < 1 || size.y < 1 || size.x > Texture::kMaxSide || size.y > Texture::kMaxSide) {
-        return R::Failed("cannot read back " + std::to_string(size.x) + "x" + std::to_string(size.y) + " pixels");
+        return R::Failed("cannot read back " + std::to_string(size.x) + "x" + std::to_string(size.y) +
+                         " pixels");
     }
     // Drawn into a texture rather than the window's own buffer: after a present that buffer holds
     // nothing dependable, and an off-screen window keeps its first size however it is resized.
@@ -200,7 +207,9 @@ Result<TexturePtr> Renderer::readWindow() {
     return readBack(ScreenFit::Make(deviceSize_, size), size);
 }
 
-Result<TexturePtr> Renderer::readDevice() { return readBack(ScreenFit::Make(deviceSize_, deviceSize_), deviceSize_); }
+Result<TexturePtr> Renderer::readDevice() {
+    return readBack(ScreenFit::Make(deviceSize_, deviceSize_), deviceSize_);
+}
 
 Status Renderer::shot(const std::string& path) {
     auto picture = readDevice();

@@ -32,7 +32,7 @@ struct RenderStats {
 };
 
 class Renderer {
-public:
+  public:
     // Over a window (SDL picks the GPU renderer; with SDL_VIDEODRIVER=offscreen that is OpenGL
     // with no display). `software` asks for SDL's software renderer instead.
     static Result<std::unique_ptr<Renderer>> ForWindow(SDL_Window* window, glm::ivec2 deviceSize, bool vsync,
@@ -69,7 +69,7 @@ public:
     size_t gpuTextureCount() const { return gpu_.size(); }
     SDL_Renderer* sdl() const { return renderer_; }
 
-private:
+  private:
     struct GpuTexture {
         std::weak_ptr<Texture> owner;
         SDL_Texture* texture = nullptr;

@@ -22,7 +22,9 @@ float RoundedRectDistance(float px, float py, float halfW, float halfH, float r)
     return std::sqrt(ox * ox + oy * oy) + std::min(std::max(qx, qy), 0.0f) - r;
 }
 
-uint8_t Coverage(float value) { return static_cast<uint8_t>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f)); }
+uint8_t Coverage(float value) {
+    return static_cast<uint8_t>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
+}
 
 // Fills each pixel from the distance of its centre to the shape centred in the texture.
 template <class Alpha>
@@ -53,7 +55,9 @@ TexturePtr MakeRoundedRect(int width, int height, float radius) {
                  [=](float x, float y) { return Coverage(0.5f - RoundedRectDistance(x, y, hw, hh, r)); });
 }
 
-int ShadowPadding(float blur) { return static_cast<int>(std::ceil(std::max(blur, 0.0f) * kBlurReach)); }
+int ShadowPadding(float blur) {
+    return static_cast<int>(std::ceil(std::max(blur, 0.0f) * kBlurReach));
+}
 
 TexturePtr MakeSoftShadow(int width, int height, float radius, float blur) {
     width = std::max(width, 1);

@@ -24,12 +24,12 @@ TexturePtr MakeCircle(int diameter);
 
 // Made once and shared: asks for the same shape twice give the same texture.
 class ShapeLibrary {
-public:
+  public:
     TexturePtr roundedRect(int width, int height, float radius);
     TexturePtr softShadow(int width, int height, float radius, float blur);
     TexturePtr circle(int diameter);
 
-private:
+  private:
     using Key = std::tuple<int, int, int, float, float>;  // kind, w, h, radius, blur
     std::map<Key, TexturePtr> made_;
 };

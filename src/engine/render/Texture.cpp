@@ -60,7 +60,8 @@ SDL_RWops* VectorWriter(std::vector<uint8_t>* out) {
 // A surface that borrows the texture's pixels; valid while the texture is unchanged.
 SurfacePtr BorrowSurface(const Texture& t) {
     return SurfacePtr(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Color*>(t.pixels().data()), t.width(),
-                                                         t.height(), 32, t.width() * 4, SDL_PIXELFORMAT_RGBA32));
+                                                         t.height(), 32, t.width() * 4,
+                                                         SDL_PIXELFORMAT_RGBA32));
 }
 
 Status WriteFileReplacing(const std::string& path, const std::vector<uint8_t>& bytes) {
@@ -102,7 +103,8 @@ Result<TexturePtr> Texture::Load(const std::string& path) {
     const auto size = std::filesystem::file_size(path, ec);
     if (ec) return Result<TexturePtr>::Failed("cannot read picture " + path + ": " + ec.message());
     if (size > kMaxFileBytes) {
-        return Result<TexturePtr>::Failed("picture " + path + " is too large (" + std::to_string(size) + " bytes)");
+        return Result<TexturePtr>::Failed("picture " + path + " is too large (" + std::to_string(size) +
+                                          " bytes)");
     }
     std::ifstream in(path, std::ios::binary);
     std::vector<uint8_t> bytes(static_cast<size_t>(size));

@@ -26,7 +26,7 @@ struct PixelRect {
 };
 
 class Texture {
-public:
+  public:
     // No side of a decoded or created picture may be larger: bigger pictures are refused on their
     // header, before any memory is taken for them.
     static constexpr int kMaxSide = 8192;
@@ -72,7 +72,7 @@ public:
 
     static constexpr int kDefaultJpgQuality = 90;
 
-private:
+  private:
     int width_;
     int height_;
     uint64_t id_;

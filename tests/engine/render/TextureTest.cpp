@@ -35,8 +35,15 @@ std::vector<uint8_t> PngHeader(uint32_t w, uint32_t h) {
 
 // A JPEG start: SOI, an APP0 segment to walk over, then a baseline frame header.
 std::vector<uint8_t> JpegHeader(uint16_t w, uint16_t h) {
-    return {0xFF, 0xD8, 0xFF, 0xE0, 0x00, 0x04, 0x00, 0x00, 0xFF, 0xC0, 0x00, 0x11, 0x08,
-            uint8_t(h >> 8), uint8_t(h), uint8_t(w >> 8), uint8_t(w), 0x03};
+    return {0xFF,       0xD8,
+            0xFF,       0xE0,
+            0x00,       0x04,
+            0x00,       0x00,
+            0xFF,       0xC0,
+            0x00,       0x11,
+            0x08,       uint8_t(h >> 8),
+            uint8_t(h), uint8_t(w >> 8),
+            uint8_t(w), 0x03};
 }
 
 struct TempDir {
@@ -58,7 +65,8 @@ TEST(Texture, PngRoundTripKeepsEveryPixelAndAlpha) {
     ASSERT_TRUE(back) << back.error;
     ASSERT_EQ(back.value->width(), 37);
     ASSERT_EQ(back.value->height(), 21);
-    EXPECT_TRUE(std::equal(original->pixels().begin(), original->pixels().end(), back.value->pixels().begin()));
+    EXPECT_TRUE(
+        std::equal(original->pixels().begin(), original->pixels().end(), back.value->pixels().begin()));
 }
 
 TEST(Texture, JpgRoundTripThroughAFileIsCloseAndOpaque) {
@@ -71,7 +79,8 @@ TEST(Texture, JpgRoundTripThroughAFileIsCloseAndOpaque) {
     auto back = Texture::Load(dir.file("p.jpg"));
     ASSERT_TRUE(back) << back.error;
     ASSERT_EQ(back.value->width(), 64);
-    for (auto [x, y, want] : {std::tuple{8, 24, Color{20, 160, 220, 255}}, {56, 24, Color{200, 40, 90, 255}}}) {
+    for (auto [x, y, want] :
+         {std::tuple{8, 24, Color{20, 160, 220, 255}}, {56, 24, Color{200, 40, 90, 255}}}) {
         const Color got = back.value->pixel(x, y);
         EXPECT_NEAR(got.r, want.r, 8);
         EXPECT_NEAR(got.g, want.g, 8);
