@@ -122,6 +122,21 @@ void DesktopWindow::resize(glm::ivec2 size) {
     surface_ = next;
 }
 
+glm::vec2 DesktopWindow::pointerToDevice(glm::vec2 windowPoint) const {
+    const glm::vec2 pixels(size());
+    glm::vec2 points = pixels;
+    if (window_) {
+        int w = 0, h = 0;
+        SDL_GetWindowSize(window_, &w, &h);
+        if (w > 0 && h > 0) points = glm::vec2(w, h);
+    }
+    return fit().toDevice(windowPoint * pixels / points);
+}
+
+glm::vec2 DesktopWindow::fingerToDevice(glm::vec2 normalised) const {
+    return fit().toDevice(normalised * glm::vec2(size()));
+}
+
 std::vector<WindowEvent> DesktopWindow::pump(const std::function<void(const SDL_Event&)>& other) {
     std::vector<WindowEvent> out;
     SDL_Event event;

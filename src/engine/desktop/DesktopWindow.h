@@ -66,6 +66,10 @@ class DesktopWindow {
     // Device pixels to window pixels and back: what the mouse and fingers go through.
     ScreenFit fit() const { return renderer_->fit(); }
     glm::ivec2 size() const { return renderer_->outputSize(); }
+    // A mouse position (window coordinates, which on a high-density display are not pixels) and
+    // a finger position (0 to 1 across the window) in device pixels.
+    glm::vec2 pointerToDevice(glm::vec2 windowPoint) const;
+    glm::vec2 fingerToDevice(glm::vec2 normalised) const;
     bool headless() const { return headless_; }
     // The SDL window; none for a headless surface.
     SDL_Window* sdl() const { return window_; }

@@ -133,8 +133,13 @@ void Renderer::render(const DrawList& list, const ScreenFit& fit) {
             if (!SDL_IntersectRect(&own, &screen, &clip)) continue;
         }
         SDL_RenderSetClipRect(renderer_, &clip);
-        SDL_RenderGeometry(renderer_, texture, scratch_.data(), static_cast<int>(scratch_.size()),
-                           indices.data() + cmd.firstIndex, static_cast<int>(cmd.indexCount));
+        if (SDL_RenderGeometry(renderer_, texture, scratch_.data(), static_cast<int>(scratch_.size()),
+                               indices.data() + cmd.firstIndex, static_cast<int>(cmd.indexCount)) != 0 &&
+            !geometryFailureLogged_) {
+            // Once: a driver that refuses one batch refuses them all, every frame.
+            spdlog::error("cannot draw triangles: {}", SDL_GetError());
+            geometryFailureLogged_ = true;
+        }
         ++stats_.geometryCalls;
     }
     SDL_RenderSetClipRect(renderer_, nullptr);

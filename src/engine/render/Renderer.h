@@ -94,6 +94,7 @@ class Renderer {
     DrawList last_;
     bool lastValid_ = false;
     glm::ivec2 lastOutput_{0, 0};
+    bool geometryFailureLogged_ = false;
     RenderStats stats_;
 };
 

@@ -116,6 +116,8 @@ Result<TexturePtr> Texture::Load(const std::string& path) {
 
 Result<TexturePtr> Texture::Decode(std::span<const uint8_t> bytes, const std::string& origin) {
     using R = Result<TexturePtr>;
+    if (bytes.size() > kMaxFileBytes)
+        return R::Failed(origin + " is too large (" + std::to_string(bytes.size()) + " bytes)");
     const auto header = ReadPictureHeader(bytes);
     if (!header) return R::Failed(origin + " is not a PNG or JPEG picture");
     if (header->width == 0 || header->height == 0 || header->width > kMaxSide || header->height > kMaxSide) {

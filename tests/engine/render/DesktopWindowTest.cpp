@@ -113,6 +113,10 @@ TEST(DesktopWindow, HeadlessSurfaceDrawsWithoutAVideoDriverAndEndsOnQuit) {
     ASSERT_TRUE(frame) << frame.error;
     EXPECT_EQ(frame.value->pixel(480, 80), colors::kBlack);  // bars of 90 above and below
     EXPECT_EQ(frame.value->pixel(480, 360), (Color{0, 0, 255, 255}));
+    // Mouse and fingers land on the device's screen through the same fit.
+    EXPECT_EQ(window.pointerToDevice({480, 360}), glm::vec2(960, 540));
+    EXPECT_EQ(window.pointerToDevice({0, 90}), glm::vec2(0, 0));
+    EXPECT_EQ(window.fingerToDevice({1, 0.5f}), glm::vec2(1920, 540));
     window.resize({1920, 1080});
     EXPECT_EQ(window.size(), glm::ivec2(1920, 1080));
     EXPECT_FLOAT_EQ(window.fit().scale, 1.0f);
