@@ -33,7 +33,16 @@ Result<std::unique_ptr<DesktopWindow>> DesktopWindow::Open(const WindowOptions& 
     std::unique_ptr<DesktopWindow> w(new DesktopWindow());
     w->device_ = options.device;
     w->headless_ = options.headless;
-    const bool surfaceOnly = options.headless && options.software;
+    bool surfaceOnly = options.headless && options.software;
+    if (!surfaceOnly) {
+        const Status video = StartVideo(options.headless);
+        if (!video && !options.headless) return R::Failed(video.error);
+        if (!video) {
+            // Headless with no video driver at all: the surface form draws the same frames.
+            spdlog::warn("{}; drawing into a surface instead", video.error);
+            surfaceOnly = true;
+        }
+    }
     if (surfaceOnly) {
         if (SDL_InitSubSystem(SDL_INIT_EVENTS) != 0) {
             return R::Failed(std::string("cannot start SDL events: ") + SDL_GetError());
@@ -49,7 +58,6 @@ Result<std::unique_ptr<DesktopWindow>> DesktopWindow::Open(const WindowOptions& 
         return R{std::move(w), {}};
     }
 
-    if (Status video = StartVideo(); !video) return R::Failed(video.error);
     const glm::ivec2 size = options.size.x > 0 && options.size.y > 0
                                 ? options.size
                                 : DefaultWindowSize(options.device, options.headless);

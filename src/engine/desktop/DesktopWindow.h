@@ -1,8 +1,8 @@
 #pragma once
 // The desktop window: shows the device's screen scaled and letterboxed, resizable, full screen on
 // F11, and reports closing, minimising and restoring as events. Headless, it shows nothing and
-// runs the same code: a hidden window (OpenGL with SDL_VIDEODRIVER=offscreen), or, when also
-// `software`, a plain surface that needs no video driver at all.
+// runs the same code: a hidden window on SDL's off-screen driver (OpenGL with no display), or,
+// when also `software` or when no video driver starts, a plain surface that needs none at all.
 #include <SDL2/SDL.h>
 
 #include <functional>

@@ -8,10 +8,12 @@
 
 namespace engine {
 
-Status StartVideo() {
+Status StartVideo(bool preferOffscreen) {
     static std::once_flag once;
     static Status outcome;
-    std::call_once(once, [] {
+    std::call_once(once, [preferOffscreen] {
+        // A hint of normal priority: the environment variable, when set, still wins.
+        if (preferOffscreen) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
             outcome = Status::Failed(std::string("cannot start video: ") + SDL_GetError());
             return;

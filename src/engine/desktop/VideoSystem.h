@@ -7,7 +7,9 @@
 
 namespace engine {
 
-// Starts the video subsystem the first time; later calls answer the first outcome.
-Status StartVideo();
+// Starts the video subsystem the first time; later calls answer the first outcome. With
+// `preferOffscreen` (a headless run) SDL is steered to its off-screen driver unless the
+// environment's SDL_VIDEODRIVER names another: a headless run then needs no display.
+Status StartVideo(bool preferOffscreen = false);
 
 }  // namespace engine

@@ -17,8 +17,11 @@
 namespace engine {
 
 enum class BlendMode : uint8_t {
-    Normal,    // alpha over what lies below
-    Additive,  // adds light: glows and highlights
+    Normal,  // alpha over what lies below
+    // Adds light: glows and highlights. The same picture drawn again additively, tinted with
+    // k - 1 (as a fraction of white), shows it k times as bright: a glow pulse brightening a
+    // piece by 30% draws it a second time tinted 0.3.
+    Additive,
 };
 
 // An axis-aligned rectangle in device pixels.

@@ -38,6 +38,8 @@ class Texture {
     static TexturePtr Create(int width, int height, Color fill = colors::kTransparent);
 
     // Decoding: PNG or JPEG, told apart by their first bytes. `origin` names the source in errors.
+    // Decoding and encoding share no state, so a worker thread may decode a download and hand the
+    // texture over.
     static Result<TexturePtr> Load(const std::string& path);
     static Result<TexturePtr> Decode(std::span<const uint8_t> bytes, const std::string& origin = "memory");
 
