@@ -56,7 +56,9 @@ Renderer::Renderer(SDL_Renderer* renderer, glm::ivec2 deviceSize)
 
 Renderer::~Renderer() {
     // GPU copies belong to the SDL renderer and must go before it.
-    for (auto& [id, g] : gpu_) SDL_DestroyTexture(g.texture);
+    for (auto& [id, g] : gpu_) {
+        if (g.texture) SDL_DestroyTexture(g.texture);
+    }
     gpu_.clear();
     SDL_DestroyRenderer(renderer_);
 }
@@ -148,22 +150,26 @@ void Renderer::render(const DrawList& list, const ScreenFit& fit) {
 SDL_Texture* Renderer::gpuCopy(const DrawCommand& cmd) {
     const Texture& t = *cmd.texture;
     auto it = gpu_.find(t.id());
-    if (it != gpu_.end() && it->second.version == t.version()) return it->second.texture;
+    if (it != gpu_.end() && (it->second.version == t.version() || !it->second.texture))
+        return it->second.texture;
     if (it == gpu_.end()) {
         SDL_Texture* made = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
                                               t.width(), t.height());
         if (!made) {
+            // Remembered as refused, so that the error is logged once and not every frame.
             spdlog::error("cannot make a {}x{} GPU texture: {}", t.width(), t.height(), SDL_GetError());
+            gpu_.emplace(t.id(), GpuTexture{cmd.texture, nullptr, t.version(), t.width(), t.height()});
             return nullptr;
         }
         SDL_SetTextureScaleMode(made, SDL_ScaleModeLinear);
         it = gpu_.emplace(t.id(), GpuTexture{cmd.texture, made, 0, t.width(), t.height()}).first;
     }
+    // Marked current even when the upload fails: the old pixels are shown, and logged once.
+    it->second.version = t.version();
     if (SDL_UpdateTexture(it->second.texture, nullptr, t.pixels().data(), t.width() * 4) != 0) {
         spdlog::error("cannot upload a {}x{} texture: {}", t.width(), t.height(), SDL_GetError());
-        return nullptr;
+        return it->second.texture;
     }
-    it->second.version = t.version();
     ++stats_.uploads;
     return it->second.texture;
 }
@@ -171,7 +177,7 @@ SDL_Texture* Renderer::gpuCopy(const DrawCommand& cmd) {
 void Renderer::dropUnused() {
     for (auto it = gpu_.begin(); it != gpu_.end();) {
         if (it->second.owner.expired()) {
-            SDL_DestroyTexture(it->second.texture);
+            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
             it = gpu_.erase(it);
         } else {
             ++it;

@@ -72,7 +72,7 @@ class Renderer {
   private:
     struct GpuTexture {
         std::weak_ptr<Texture> owner;
-        SDL_Texture* texture = nullptr;
+        SDL_Texture* texture = nullptr;  // none: the GPU refused it, and it is not drawn
         uint64_t version = 0;
         int width = 0;
         int height = 0;

@@ -5,6 +5,7 @@
 
 #include "engine/render/Affine2D.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/PictureFit.h"
 
 namespace engine {
 namespace {
@@ -154,6 +155,45 @@ TEST(DrawList, RawTrianglesWithABadIndexAreDropped) {
     list.triangles(nullptr, v, good);
     ASSERT_EQ(list.commands().size(), 1u);
     EXPECT_EQ(list.indices()[5], 5);  // the second triangle's indices count from its own vertices
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST(PictureFit, PicturesKeepTheirProportions) {
+    struct Case {
+        glm::vec2 picture;
+        Rect box;
+        FitMode mode;
+        Rect rect;
+        UvRect uv;
+    };
+    const Case cases[] = {
+        // A 2:1 picture in a square: bands above and below, or the middle half of its width.
+        {{200, 100}, {0, 0, 100, 100}, FitMode::Contain, {0, 25, 100, 50}, {}},
+        {{200, 100}, {0, 0, 100, 100}, FitMode::Cover, {0, 0, 100, 100}, {0.25f, 0, 0.75f, 1}},
+        // A tall picture in a wide box.
+        {{100, 400}, {10, 20, 400, 200}, FitMode::Contain, {185, 20, 50, 200}, {}},
+        {{100, 400}, {10, 20, 400, 200}, FitMode::Cover, {10, 20, 400, 200}, {0, 0.4375f, 1, 0.5625f}},
+        // Same shape: untouched.
+        {{1024, 768}, {0, 0, 512, 384}, FitMode::Cover, {0, 0, 512, 384}, {}},
+        // No picture yet: the box as it is.
+        {{0, 0}, {0, 0, 50, 50}, FitMode::Contain, {0, 0, 50, 50}, {}},
+    };
+    for (const auto& c : cases) {
+        const FittedPicture got = FitPicture(c.picture, c.box, c.mode);
+        EXPECT_FLOAT_EQ(got.rect.x, c.rect.x);
+        EXPECT_FLOAT_EQ(got.rect.y, c.rect.y);
+        EXPECT_FLOAT_EQ(got.rect.w, c.rect.w);
+        EXPECT_FLOAT_EQ(got.rect.h, c.rect.h);
+        EXPECT_FLOAT_EQ(got.uv.u0, c.uv.u0);
+        EXPECT_FLOAT_EQ(got.uv.v0, c.uv.v0);
+        EXPECT_FLOAT_EQ(got.uv.u1, c.uv.u1);
+        EXPECT_FLOAT_EQ(got.uv.v1, c.uv.v1);
+    }
 }
 
 }  // namespace
