@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <glm/geometric.hpp>
 
 #include "engine/render/Affine2D.h"
 
@@ -90,6 +91,35 @@ void DrawList::quad(const TexturePtr& texture, const glm::mat3& transform, glm::
     const glm::vec2 corners[4] = {Apply(transform, lo), Apply(transform, {hi.x, lo.y}), Apply(transform, hi),
                                   Apply(transform, {lo.x, hi.y})};
     addQuad(texture, corners, uv, paint);
+}
+
+void DrawList::smoothQuad(const TexturePtr& texture, const glm::mat3& transform, glm::vec2 size,
+                          float feather, const Paint& paint, glm::vec2 pivot, const UvRect& uv) {
+    // The fringe's width is in device pixels, whatever the transform's own scale.
+    const float sx = glm::length(glm::vec2(transform[0])), sy = glm::length(glm::vec2(transform[1]));
+    if (feather <= 0 || sx <= 0 || sy <= 0) return quad(texture, transform, size, paint, pivot, uv);
+    const glm::vec2 lo = -pivot * size;
+    const glm::vec2 hi = lo + size;
+    const glm::vec2 out(feather / sx, feather / sy);
+    const glm::vec2 inner[4] = {lo, {hi.x, lo.y}, hi, {lo.x, hi.y}};
+    const glm::vec2 outer[4] = {
+        lo - out, {hi.x + out.x, lo.y - out.y}, hi + out, {lo.x - out.x, hi.y + out.y}};
+    const glm::vec2 uvs[4] = {{uv.u0, uv.v0}, {uv.u1, uv.v0}, {uv.u1, uv.v1}, {uv.u0, uv.v1}};
+    Color clear = paint.color;
+    clear.a = 0;
+    Vertex v[8];
+    for (int i = 0; i < 4; ++i) {
+        // The fringe repeats the edge's texels, fading out.
+        v[i] = Vertex{Apply(transform, inner[i]), paint.color, uvs[i]};
+        v[4 + i] = Vertex{Apply(transform, outer[i]), clear, uvs[i]};
+    }
+    int idx[30] = {0, 1, 2, 0, 2, 3};
+    int n = 6;
+    for (int i = 0; i < 4; ++i) {
+        const int a = i, b = (i + 1) % 4, A = 4 + a, B = 4 + b;
+        for (int k : {a, b, B, a, B, A}) idx[n++] = k;
+    }
+    triangles(texture, v, idx, paint.blend);
 }
 
 void DrawList::image(const TexturePtr& texture, const Rect& r, const Paint& paint, const UvRect& uv) {

@@ -97,6 +97,12 @@ class DrawList {
     // (1 - pivot) * size, so a pivot of (0.5, 0.5) turns and scales a sprite about its centre.
     void quad(const TexturePtr& texture, const glm::mat3& transform, glm::vec2 size, const Paint& paint = {},
               glm::vec2 pivot = {0.5f, 0.5f}, const UvRect& uv = {});
+    // The same with its outline softened: a fringe `feather` device pixels wide fades from the
+    // picture's edge to nothing, so a picture turned to any angle has smooth edges rather than
+    // steps. One window pixel (1 / scale) is enough; pictures whose own border is transparent
+    // (cut pieces) do not need it.
+    void smoothQuad(const TexturePtr& texture, const glm::mat3& transform, glm::vec2 size, float feather,
+                    const Paint& paint = {}, glm::vec2 pivot = {0.5f, 0.5f}, const UvRect& uv = {});
     // An upright picture filling `rect`, showing `uv` of the texture (a raw image with a uv rect).
     void image(const TexturePtr& texture, const Rect& rect, const Paint& paint = {}, const UvRect& uv = {});
     // The texture repeated at `tile` device pixels a copy from the rectangle's top left, the last

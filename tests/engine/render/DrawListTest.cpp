@@ -106,6 +106,24 @@ TEST(DrawList, TurnedQuadCornersFollowTheTransformAndPivot) {
     EXPECT_EQ(corner.vertices()[2].position, glm::vec2(14, 12));
 }
 
+TEST(DrawList, SmoothQuadFadesOutAFringeOfTheGivenWidth) {
+    DrawList list;
+    // Scaled by 4: the fringe is still 2 device pixels wide.
+    list.smoothQuad(nullptr, Translate2D({50, 50}) * Scale2D({4, 4}), {10, 10}, 2, {colors::kWhite});
+    const auto v = list.vertices();
+    ASSERT_EQ(v.size(), 8u);
+    EXPECT_EQ(list.indices().size(), 30u);
+    EXPECT_EQ(v[0].position, glm::vec2(30, 30));
+    EXPECT_EQ(v[0].color.a, 255);
+    EXPECT_EQ(v[4].position, glm::vec2(28, 28));
+    EXPECT_EQ(v[6].position, glm::vec2(72, 72));
+    EXPECT_EQ(v[6].color.a, 0);
+    EXPECT_EQ(v[6].uv, v[2].uv);
+    DrawList plain;
+    plain.smoothQuad(nullptr, Translate2D({50, 50}), {10, 10}, 0);
+    EXPECT_EQ(plain.vertices().size(), 4u);
+}
+
 TEST(DrawList, NineSliceKeepsBordersAndShrinksThemWhenTheyWouldOverlap) {
     auto card = Texture::Create(40, 40);
     DrawList list;

@@ -124,8 +124,10 @@ void Showcase(DrawList& list, ShapeLibrary& shapes, TextRenderer& text, TextureP
     for (int i = 0; i < 6; ++i) {
         const glm::vec2 at{1400.0f + (i % 2) * 330.0f, 330.0f + (i / 2) * 380.0f};
         const glm::mat3 place = Translate2D(at) * Rotate2D(angles[i]);
-        list.quad(picture, Translate2D({8, 10}) * place, {200, 200}, {Color{0, 0, 0, 120}});
-        list.quad(picture, place, {200, 200});
+        const float feather = 1 / scale;  // one window pixel
+        list.smoothQuad(picture, Translate2D({8, 10}) * place, {200, 200}, 4 * feather,
+                        {Color{0, 0, 0, 120}});
+        list.smoothQuad(picture, place, {200, 200}, feather);
         if (i == 3) list.quad(picture, place, {200, 200}, {Color{90, 90, 90, 255}, BlendMode::Additive});
     }
     TextStyle small;
@@ -136,7 +138,7 @@ void Showcase(DrawList& list, ShapeLibrary& shapes, TextRenderer& text, TextureP
 
 TEST(Look, ShowcaseFrameHasItsCardShadowTextAndPieces) {
     WindowOptions options;
-    options.headless = true;
+    options.size = {1024, 768};
     options.vsync = false;
     options.size = {1024, 768};
     auto opened = DesktopWindow::Open(options);
