@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <string>
+
+#include <unistd.h>
 
 #include "engine/desktop/DesktopWindow.h"
 #include "engine/desktop/DeviceScreen.h"
@@ -130,7 +133,8 @@ TEST(DesktopWindow, HeadlessSurfaceDrawsWithoutAVideoDriverAndEndsOnQuit) {
 }
 
 TEST(DesktopWindow, IconFromAPngAndAClearErrorForABadOne) {
-    const auto dir = std::filesystem::temp_directory_path() / "tessora-icon-test";
+    // Named for this process: other builds may run the same test at the same time.
+    const auto dir = std::filesystem::temp_directory_path() / ("tessora-icon-" + std::to_string(getpid()));
     std::filesystem::create_directories(dir);
     const std::string good = (dir / "icon.png").string();
     ASSERT_TRUE(Texture::Create(32, 32, Color{200, 150, 40, 255})->savePng(good));

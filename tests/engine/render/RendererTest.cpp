@@ -2,6 +2,9 @@
 
 #include <filesystem>
 #include <numbers>
+#include <string>
+
+#include <unistd.h>
 
 #include "engine/desktop/VideoSystem.h"
 #include "engine/render/Affine2D.h"
@@ -166,9 +169,10 @@ TEST_P(RendererTest, ShotIsThePngOfTheDeviceScreen) {
     list.rect({0, 0, 320, 240}, kGreen);
     list.rect({300, 220, 20, 20}, kRed);
     renderer_->draw(list);
-    const auto path = (std::filesystem::temp_directory_path() /
-                       ("tessora-shot-" + std::to_string(static_cast<int>(GetParam())) + ".png"))
-                          .string();
+    const auto path =
+        (std::filesystem::temp_directory_path() / ("tessora-shot-" + std::to_string(getpid()) + "-" +
+                                                   std::to_string(static_cast<int>(GetParam())) + ".png"))
+            .string();
     ASSERT_TRUE(renderer_->shot(path));
     auto back = Texture::Load(path);
     std::filesystem::remove(path);
