@@ -1,0 +1,28 @@
+#include "engine/desktop/VideoSystem.h"
+
+#include <SDL2/SDL.h>
+
+#include <mutex>
+
+#include "platform/Log.h"
+
+namespace engine {
+
+Status StartVideo(bool preferOffscreen) {
+    static std::once_flag once;
+    static Status outcome;
+    std::call_once(once, [preferOffscreen] {
+        // A hint of normal priority: the environment variable, when set, still wins.
+        if (preferOffscreen) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+            outcome = Status::Failed(std::string("cannot start video: ") + SDL_GetError());
+            return;
+        }
+        // Without OpenGL (a software-only driver) the renderer falls back to software; no harm.
+        if (SDL_GL_LoadLibrary(nullptr) != 0) spdlog::debug("no OpenGL library: {}", SDL_GetError());
+        spdlog::info("video driver {}", SDL_GetCurrentVideoDriver());
+    });
+    return outcome;
+}
+
+}  // namespace engine
