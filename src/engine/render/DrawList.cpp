@@ -11,10 +11,10 @@ namespace engine {
 
 static_assert(sizeof(Vertex) == 20, "Vertex must stay packed: lists are compared byte for byte");
 
-Rect Rect::intersect(const Rect& o) const {
+ScreenRect ScreenRect::intersect(const ScreenRect& o) const {
     const float x0 = std::max(x, o.x), y0 = std::max(y, o.y);
     const float x1 = std::min(x + w, o.x + o.w), y1 = std::min(y + h, o.y + o.h);
-    return Rect{x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+    return ScreenRect{x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
 }
 
 bool DrawCommand::sameState(const DrawCommand& o) const {
@@ -29,7 +29,7 @@ void DrawList::clear() {
     clips_.clear();
 }
 
-void DrawList::pushClip(const Rect& rect) {
+void DrawList::pushClip(const ScreenRect& rect) {
     clips_.push_back(clips_.empty() ? rect : clips_.back().intersect(rect));
 }
 
@@ -122,12 +122,12 @@ void DrawList::smoothQuad(const TexturePtr& texture, const glm::mat3& transform,
     triangles(texture, v, idx, paint.blend);
 }
 
-void DrawList::image(const TexturePtr& texture, const Rect& r, const Paint& paint, const UvRect& uv) {
+void DrawList::image(const TexturePtr& texture, const ScreenRect& r, const Paint& paint, const UvRect& uv) {
     const glm::vec2 corners[4] = {{r.x, r.y}, {r.x + r.w, r.y}, {r.x + r.w, r.y + r.h}, {r.x, r.y + r.h}};
     addQuad(texture, corners, uv, paint);
 }
 
-void DrawList::tiled(const TexturePtr& texture, const Rect& r, glm::vec2 tile, const Paint& paint) {
+void DrawList::tiled(const TexturePtr& texture, const ScreenRect& r, glm::vec2 tile, const Paint& paint) {
     // A tile smaller than a pixel would make millions of quads of nothing.
     if (tile.x < 1.0f || tile.y < 1.0f || r.w <= 0 || r.h <= 0) return;
     for (float y = 0; y < r.h; y += tile.y) {
@@ -170,12 +170,12 @@ void DrawList::nineSlice(const TexturePtr& texture, const glm::mat3& transform, 
     triangles(texture, grid, idx, paint.blend);
 }
 
-void DrawList::nineSlice(const TexturePtr& texture, const Rect& r, const Insets& border, const Insets& edge,
-                         const Paint& paint) {
+void DrawList::nineSlice(const TexturePtr& texture, const ScreenRect& r, const Insets& border,
+                         const Insets& edge, const Paint& paint) {
     nineSlice(texture, Translate2D({r.x, r.y}), {r.w, r.h}, border, edge, paint, {0.0f, 0.0f});
 }
 
-void DrawList::rect(const Rect& r, Color color, BlendMode blend) {
+void DrawList::rect(const ScreenRect& r, Color color, BlendMode blend) {
     image(nullptr, r, Paint{color, blend});
 }
 

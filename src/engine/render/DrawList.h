@@ -25,14 +25,14 @@ enum class BlendMode : uint8_t {
 };
 
 // An axis-aligned rectangle in device pixels.
-struct Rect {
+struct ScreenRect {
     float x = 0;
     float y = 0;
     float w = 0;
     float h = 0;
-    bool operator==(const Rect&) const = default;
+    bool operator==(const ScreenRect&) const = default;
     bool contains(glm::vec2 p) const { return p.x >= x && p.y >= y && p.x < x + w && p.y < y + h; }
-    Rect intersect(const Rect& other) const;
+    ScreenRect intersect(const ScreenRect& other) const;
 };
 
 // The part of a texture to show, in texture coordinates.
@@ -72,7 +72,7 @@ struct DrawCommand {
     uint64_t textureVersion = 0;  // the texture's pixels when the command was made
     BlendMode blend = BlendMode::Normal;
     bool clipped = false;
-    Rect clip;  // device pixels; only when `clipped`
+    ScreenRect clip;  // device pixels; only when `clipped`
     uint32_t firstIndex = 0;
     uint32_t indexCount = 0;
 
@@ -86,7 +86,7 @@ class DrawList {
 
     // Clipping: everything added until the matching pop is cut to the rectangle, which is itself
     // cut to any clip already in force (a scroll list inside a panel).
-    void pushClip(const Rect& rect);
+    void pushClip(const ScreenRect& rect);
     void popClip();
 
     // Raw triangles; `indices` count from the start of `vertices`.
@@ -104,20 +104,21 @@ class DrawList {
     void smoothQuad(const TexturePtr& texture, const glm::mat3& transform, glm::vec2 size, float feather,
                     const Paint& paint = {}, glm::vec2 pivot = {0.5f, 0.5f}, const UvRect& uv = {});
     // An upright picture filling `rect`, showing `uv` of the texture (a raw image with a uv rect).
-    void image(const TexturePtr& texture, const Rect& rect, const Paint& paint = {}, const UvRect& uv = {});
+    void image(const TexturePtr& texture, const ScreenRect& rect, const Paint& paint = {},
+               const UvRect& uv = {});
     // The texture repeated at `tile` device pixels a copy from the rectangle's top left, the last
     // row and column cut to fit.
-    void tiled(const TexturePtr& texture, const Rect& rect, glm::vec2 tile, const Paint& paint = {});
+    void tiled(const TexturePtr& texture, const ScreenRect& rect, glm::vec2 tile, const Paint& paint = {});
     // A picture stretched to any size with its borders kept: `border` in texture pixels, `edge`
     // the borders' width on screen in device pixels. Borders wider than the card are scaled down
     // together so that they meet.
     void nineSlice(const TexturePtr& texture, const glm::mat3& transform, glm::vec2 size,
                    const Insets& border, const Insets& edge, const Paint& paint = {},
                    glm::vec2 pivot = {0.0f, 0.0f});
-    void nineSlice(const TexturePtr& texture, const Rect& rect, const Insets& border, const Insets& edge,
-                   const Paint& paint = {});
+    void nineSlice(const TexturePtr& texture, const ScreenRect& rect, const Insets& border,
+                   const Insets& edge, const Paint& paint = {});
     // A solid rectangle.
-    void rect(const Rect& rect, Color color, BlendMode blend = BlendMode::Normal);
+    void rect(const ScreenRect& rect, Color color, BlendMode blend = BlendMode::Normal);
     void rect(const glm::mat3& transform, glm::vec2 size, Color color, glm::vec2 pivot = {0.0f, 0.0f},
               BlendMode blend = BlendMode::Normal);
 
@@ -135,7 +136,7 @@ class DrawList {
     std::vector<Vertex> vertices_;
     std::vector<int> indices_;
     std::vector<DrawCommand> commands_;
-    std::vector<Rect> clips_;
+    std::vector<ScreenRect> clips_;
 };
 
 }  // namespace engine

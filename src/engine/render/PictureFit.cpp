@@ -4,7 +4,7 @@
 
 namespace engine {
 
-FittedPicture FitPicture(glm::vec2 pictureSize, const Rect& box, FitMode mode) {
+FittedPicture FitPicture(glm::vec2 pictureSize, const ScreenRect& box, FitMode mode) {
     FittedPicture out{box, {}};
     if (pictureSize.x <= 0 || pictureSize.y <= 0 || box.w <= 0 || box.h <= 0) return out;
     const float picture = pictureSize.x / pictureSize.y;

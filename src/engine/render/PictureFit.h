@@ -11,10 +11,10 @@ namespace engine {
 enum class FitMode : uint8_t { Contain, Cover };
 
 struct FittedPicture {
-    Rect rect;  // where to draw, inside the box
-    UvRect uv;  // which part of the picture
+    ScreenRect rect;  // where to draw, inside the box
+    UvRect uv;        // which part of the picture
 };
 
-FittedPicture FitPicture(glm::vec2 pictureSize, const Rect& box, FitMode mode);
+FittedPicture FitPicture(glm::vec2 pictureSize, const ScreenRect& box, FitMode mode);
 
 }  // namespace engine

@@ -18,7 +18,7 @@ SDL_BlendMode ToSdl(BlendMode b) {
 
 // A device rectangle in window pixels, edges rounded to the nearest pixel so that two clips that
 // meet in device pixels still meet on screen.
-SDL_Rect ToWindowRect(const ScreenFit& fit, const Rect& r) {
+SDL_Rect ToWindowRect(const ScreenFit& fit, const ScreenRect& r) {
     const glm::vec2 a = fit.toWindow({r.x, r.y});
     const glm::vec2 b = fit.toWindow({r.x + r.w, r.y + r.h});
     const int x0 = static_cast<int>(std::lround(a.x)), y0 = static_cast<int>(std::lround(a.y));

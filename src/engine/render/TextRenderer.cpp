@@ -114,8 +114,8 @@ TexturePtr TextRenderer::rasterise(FontFace face, int pixels, const std::string&
     return t;
 }
 
-TextBlock TextRenderer::draw(DrawList& list, std::string_view text, const TextStyle& style, const Rect& box,
-                             Color color, float pixelScale) {
+TextBlock TextRenderer::draw(DrawList& list, std::string_view text, const TextStyle& style,
+                             const ScreenRect& box, Color color, float pixelScale) {
     TextBlock block = layout(text, style, {box.w, box.h}, pixelScale);
     const float s = block.pixelScale;
     for (const TextLine& l : block.lines) {

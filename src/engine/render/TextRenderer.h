@@ -28,7 +28,7 @@ class TextRenderer {
     glm::vec2 measure(std::string_view text, const TextStyle& style, float maxWidth, float pixelScale = 1.0f);
 
     // Lays out and draws `text` into `box` (device pixels), its lines on the window's pixel grid.
-    TextBlock draw(DrawList& list, std::string_view text, const TextStyle& style, const Rect& box,
+    TextBlock draw(DrawList& list, std::string_view text, const TextStyle& style, const ScreenRect& box,
                    Color color, float pixelScale);
     // Draws a block laid out before, its box's top left at the transform's origin (turned or
     // scaled text; a scaled block is sharpest laid out at the scale it is drawn at).

@@ -85,8 +85,8 @@ TEST(DrawList, NestedClipsIntersectAndPopBack) {
     list.popClip();  // one too many: harmless
     list.rect({0, 0, 3, 3}, colors::kWhite);
     ASSERT_EQ(list.commands().size(), 3u);
-    EXPECT_EQ(list.commands()[0].clip, (Rect{50, 60, 50, 40}));
-    EXPECT_EQ(list.commands()[1].clip, (Rect{0, 0, 100, 100}));
+    EXPECT_EQ(list.commands()[0].clip, (ScreenRect{50, 60, 50, 40}));
+    EXPECT_EQ(list.commands()[1].clip, (ScreenRect{0, 0, 100, 100}));
     EXPECT_FALSE(list.commands()[2].clipped);
 }
 
@@ -127,7 +127,7 @@ TEST(DrawList, SmoothQuadFadesOutAFringeOfTheGivenWidth) {
 TEST(DrawList, NineSliceKeepsBordersAndShrinksThemWhenTheyWouldOverlap) {
     auto card = Texture::Create(40, 40);
     DrawList list;
-    list.nineSlice(card, Rect{10, 20, 300, 100}, {8, 8, 8, 8}, {24, 24, 24, 24});
+    list.nineSlice(card, ScreenRect{10, 20, 300, 100}, {8, 8, 8, 8}, {24, 24, 24, 24});
     const auto v = list.vertices();
     ASSERT_EQ(v.size(), 16u);
     EXPECT_EQ(list.indices().size(), 54u);
@@ -140,7 +140,7 @@ TEST(DrawList, NineSliceKeepsBordersAndShrinksThemWhenTheyWouldOverlap) {
     }
     // A pill 30 high with 24-unit ends: the ends shrink to meet in the middle.
     DrawList pill;
-    pill.nineSlice(card, Rect{0, 0, 200, 30}, {8, 8, 8, 8}, {24, 24, 24, 24});
+    pill.nineSlice(card, ScreenRect{0, 0, 200, 30}, {8, 8, 8, 8}, {24, 24, 24, 24});
     EXPECT_FLOAT_EQ(pill.vertices()[4].position.y, 15);
     EXPECT_FLOAT_EQ(pill.vertices()[8].position.y, 15);
 }
@@ -184,9 +184,9 @@ namespace {
 TEST(PictureFit, PicturesKeepTheirProportions) {
     struct Case {
         glm::vec2 picture;
-        Rect box;
+        ScreenRect box;
         FitMode mode;
-        Rect rect;
+        ScreenRect rect;
         UvRect uv;
     };
     const Case cases[] = {

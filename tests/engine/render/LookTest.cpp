@@ -26,7 +26,7 @@ constexpr float kShadowDrop = 14;
 
 // A card of rounded corners over its soft shadow, both nine-sliced from pictures made at the
 // window's pixel size so that the corners stay smooth.
-void Card(DrawList& list, ShapeLibrary& shapes, const Rect& r, Color color, float radius, float scale,
+void Card(DrawList& list, ShapeLibrary& shapes, const ScreenRect& r, Color color, float radius, float scale,
           bool shadow = true) {
     const int rpx = static_cast<int>(std::lround(radius * scale));
     if (shadow) {
@@ -35,10 +35,10 @@ void Card(DrawList& list, ShapeLibrary& shapes, const Rect& r, Color color, floa
         const float pad = ShadowPadding(blur);
         const float inset = rpx + pad;
         const float spread = pad / scale;
-        list.nineSlice(soft,
-                       Rect{r.x - spread, r.y - spread + kShadowDrop, r.w + 2 * spread, r.h + 2 * spread},
-                       {inset, inset, inset, inset},
-                       {inset / scale, inset / scale, inset / scale, inset / scale}, {Color{0, 0, 0, 150}});
+        list.nineSlice(
+            soft, ScreenRect{r.x - spread, r.y - spread + kShadowDrop, r.w + 2 * spread, r.h + 2 * spread},
+            {inset, inset, inset, inset}, {inset / scale, inset / scale, inset / scale, inset / scale},
+            {Color{0, 0, 0, 150}});
     }
     auto round = shapes.roundedRect(2 * rpx + 2, 2 * rpx + 2, static_cast<float>(rpx));
     const float b = static_cast<float>(rpx);
@@ -61,7 +61,7 @@ TexturePtr Picture() {
 
 void Showcase(DrawList& list, ShapeLibrary& shapes, TextRenderer& text, TexturePtr picture, float scale) {
     list.rect({0, 0, 2048, 1536}, kGround);
-    const Rect card{160, 180, 980, 1120};
+    const ScreenRect card{160, 180, 980, 1120};
     Card(list, shapes, card, kCard, kCardRadius, scale);
 
     TextStyle title;
@@ -91,7 +91,7 @@ void Showcase(DrawList& list, ShapeLibrary& shapes, TextRenderer& text, TextureP
               scale);
 
     // The main action: an amber pill with its icon and word.
-    const Rect button{card.x + 60, card.y + 660, 420, 130};
+    const ScreenRect button{card.x + 60, card.y + 660, 420, 130};
     Card(list, shapes, button, kAmber, 65, scale, false);
     TextStyle icon;
     icon.face = FontFace::Icons;
