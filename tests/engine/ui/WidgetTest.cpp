@@ -41,8 +41,8 @@ TEST_F(PieceCounts, OneOnAtATime) {
     tapToggle(3);
     EXPECT_EQ(states(), (std::vector<bool>{false, false, false, true, false}));
     EXPECT_EQ(changes, (std::vector<std::pair<int, bool>>{{0, false}, {3, true}}));
-    EXPECT_FALSE(toggles[0]->graphic()->enabled());
-    EXPECT_TRUE(toggles[3]->graphic()->enabled());
+    EXPECT_FALSE(toggles[0]->graphic()->object().activeSelf());
+    EXPECT_TRUE(toggles[3]->graphic()->object().activeSelf());
 
     changes.clear();
     tapToggle(3);
