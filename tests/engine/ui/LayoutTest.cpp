@@ -414,3 +414,19 @@ TEST(LayoutRebuilder, LaysOutOnlyWhenSomethingChanged) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(GridLayout, CellsOfNoSizeAllStandAtTheStart) {
+    // "As many as fit" is unbounded here; the line count must not overflow on the way.
+    World world;
+    Object& root = makeGroupRoot(world, {300, 300});
+    auto& grid = root.add<GridLayoutGroup>();
+    grid.setCellSize({0, 0});
+    grid.setChildAlignment(ChildAlignment::Center);
+    for (int i = 0; i < 3; ++i) root.createChild("Cell");
+    world.step(kFrame);
+    expectBoxes(root, {{150, 150, 0, 0}, {150, 150, 0, 0}, {150, 150, 0, 0}});
+}
+
+}  // namespace

@@ -216,10 +216,26 @@ void InputField::refresh() {
             return measure(std::string_view(s).substr(b[from], b[to] - b[from]));
         };
         if (width(0, chars) > room) {
-            int first = 0;
-            while (first < caretAt && width(first, caretAt) > room) ++first;
-            int last = caretAt;
-            while (last < chars && width(first, last + 1) <= room) ++last;
+            // Both ends by halving, since a width only grows with the characters it holds: a
+            // pasted page must not cost a measure per character.
+            int lo = 0, hi = caretAt;  // the first start at which the part up to the caret fits
+            while (lo < hi) {
+                int mid = (lo + hi) / 2;
+                if (width(mid, caretAt) > room)
+                    lo = mid + 1;
+                else
+                    hi = mid;
+            }
+            const int first = lo;
+            lo = caretAt, hi = chars;  // the last end at which the window still fits
+            while (lo < hi) {
+                int mid = (lo + hi + 1) / 2;
+                if (width(first, mid) <= room)
+                    lo = mid;
+                else
+                    hi = mid - 1;
+            }
+            const int last = lo;
             windowFirst_ = first;
             windowLast_ = last;
         }
