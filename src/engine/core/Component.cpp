@@ -96,6 +96,12 @@ bool Component::isInvoking() const {
 }
 
 void Component::addReceiver(std::string name, std::function<bool(const MessageArg&)> call) {
+    // A name stands for one method, so registering it again (say in every onEnable) replaces it.
+    for (auto& r : receivers_)
+        if (r.name == name) {
+            r.call = std::move(call);
+            return;
+        }
     receivers_.push_back({std::move(name), std::move(call)});
 }
 

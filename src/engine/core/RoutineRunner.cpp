@@ -108,6 +108,12 @@ std::size_t RoutineRunner::count() const {
     return n;
 }
 
+bool RoutineRunner::membersAlive(const RoutineRecord& r) const {
+    for (Routine::CoHandle h = r.leaf; h; h = h.promise().parent)
+        if (h.promise().self && !Lifetime::alive(h.promise().self)) return false;
+    return true;
+}
+
 bool RoutineRunner::due(const RoutineRecord& r) const {
     const RoutineWait& w = r.leaf.promise().wait;
     if (time_.frameCount <= w.frame) return false;
@@ -132,8 +138,13 @@ void RoutineRunner::resumeDue() {
     std::size_t n = records_.size();
     for (std::size_t i = 0; i < n; ++i) {
         RoutineRecord* r = records_[i].get();
-        if (!r || r->running || r->finished || r->stopRequested || r->owner->destroying() || !due(*r))
+        if (!r || r->running || r->finished || r->stopRequested || r->owner->destroying()) continue;
+        // A nested routine of another component that has gone takes the whole chain with it.
+        if (!membersAlive(*r)) {
+            release(i);
             continue;
+        }
+        if (!due(*r)) continue;
         run(*r);
         if (records_[i] && (records_[i]->finished || records_[i]->stopRequested)) release(i);
     }

@@ -48,6 +48,7 @@ class RoutineRunner {
 
   private:
     bool due(const RoutineRecord& record) const;
+    bool membersAlive(const RoutineRecord& record) const;
     void run(RoutineRecord& record);
     void release(std::size_t index);
     void orphan(RoutineRecord& record);

@@ -17,6 +17,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <memory>
+#include <type_traits>
 
 #include "engine/Ease.h"
 #include "engine/core/Fadable.h"
@@ -48,18 +49,24 @@ class TweenRef {
     TweenRef& ignoreTimeScale(bool ignore = true);
 
     // Called after every step (and after the last), for as long as `owner` lives.
-    template <class T>
-    requires HasLifetime<T> TweenRef& onUpdate(T* owner, void (T::*method)()) {
+    template <class T, class C>
+    TweenRef& onUpdate(T* owner, void (C::*method)()) {
+        static_assert(HasLifetime<T> && std::is_base_of_v<C, T>,
+                      "the owner is a component (or has a lifetime)");
         return setUpdate(owner->lifetime(), [owner, method] { (owner->*method)(); });
     }
     // For value tweens: called after every step with the value.
-    template <class T>
-    requires HasLifetime<T> TweenRef& onValue(T* owner, void (T::*method)(float)) {
+    template <class T, class C>
+    TweenRef& onValue(T* owner, void (C::*method)(float)) {
+        static_assert(HasLifetime<T> && std::is_base_of_v<C, T>,
+                      "the owner is a component (or has a lifetime)");
         return setValue(owner->lifetime(), [owner, method](float v) { (owner->*method)(v); });
     }
     // Called once when the tween has run all its loops (or is stopped with a jump to its end).
-    template <class T>
-    requires HasLifetime<T> TweenRef& then(T* owner, void (T::*method)()) {
+    template <class T, class C>
+    TweenRef& then(T* owner, void (C::*method)()) {
+        static_assert(HasLifetime<T> && std::is_base_of_v<C, T>,
+                      "the owner is a component (or has a lifetime)");
         return then(owner->lifetime(), [owner, method] { (owner->*method)(); });
     }
     TweenRef& then(const Lifetime& owner, std::function<void()> call);

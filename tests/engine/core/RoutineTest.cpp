@@ -18,6 +18,10 @@ struct Request {
     bool isDone() const { return done; }
 };
 
+struct Fader : Component {
+    Routine FadeOut() { co_await seconds(1); }
+};
+
 // Each routine writes what it reached, with the frame it reached it in.
 struct Runner : Component {
     Log* log = nullptr;
@@ -75,6 +79,11 @@ struct Runner : Component {
     }
     Routine AwaitsFailure() {
         co_await Fails();
+        note("never");
+    }
+    Routine AwaitsAnother(Handle<Fader> fader) {
+        note("waiting");
+        co_await fader->FadeOut();
         note("never");
     }
     Routine HidesItself() {
@@ -170,6 +179,16 @@ TEST_F(Routines, ARoutineThatHidesItsOwnObjectEndsAtItsNextWait) {
     runner.startRoutine(runner.HidesItself());
     frames(2);
     EXPECT_THAT(log, ElementsAre("hiding@0"));
+}
+
+TEST_F(Routines, AwaitingAnotherComponentsRoutineEndsWhenThatComponentGoes) {
+    Fader& fader = world.createObject("fader").add<Fader>();
+    RoutineId id = runner.startRoutine(runner.AwaitsAnother(Handle<Fader>(fader)));
+    frames(1);
+    fader.object().destroyImmediate();
+    frames(100);
+    EXPECT_THAT(log, ElementsAre("waiting@0"));
+    EXPECT_FALSE(runner.isRoutineRunning(id));
 }
 
 TEST_F(Routines, AnEscapingExceptionEndsTheChain) {
