@@ -13,9 +13,10 @@ RoutineRunner::~RoutineRunner() {
         if (r && r->top) r->top.destroy();
 }
 
-RoutineId RoutineRunner::start(Component& owner, Routine routine) {
+RoutineId RoutineRunner::start(Component& owner, Routine routine, const MethodKey* key) {
     if (routine.done()) return {};
     auto record = std::make_unique<RoutineRecord>();
+    if (key) record->key = *key;
     record->runner = this;
     record->owner = &owner;
     record->id = RoutineId{nextId_++};
@@ -79,10 +80,10 @@ void RoutineRunner::stop(RoutineId id, const Component* owner) {
     }
 }
 
-void RoutineRunner::stopAll(const Component& owner) {
+void RoutineRunner::stopAll(const Component& owner, const MethodKey* key) {
     for (std::size_t i = 0; i < records_.size() && owner.routineCount_ > 0; ++i) {
         auto& r = records_[i];
-        if (!r || r->owner != &owner) continue;
+        if (!r || r->owner != &owner || (key && r->key != *key)) continue;
         if (r->running)
             orphan(*r);
         else

@@ -91,6 +91,9 @@ class Tweener {
     explicit Tweener(Object& object) : object_(object) {}
 
     TweenRef moveLocal(glm::vec3 to, float seconds = kDefaultTweenSeconds);
+    // One axis of the local position; the other two stay free for anyone else to move.
+    TweenRef moveLocalX(float to, float seconds = kDefaultTweenSeconds);
+    TweenRef moveLocalY(float to, float seconds = kDefaultTweenSeconds);
     TweenRef move(glm::vec3 to, float seconds = kDefaultTweenSeconds);  // world position
     TweenRef moveAnchored(glm::vec2 to, float seconds = kDefaultTweenSeconds);
     TweenRef rotateLocal(glm::vec3 eulerDegrees, float seconds = kDefaultTweenSeconds);  // the short way

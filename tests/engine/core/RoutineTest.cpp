@@ -169,6 +169,17 @@ TEST_F(Routines, StoppedByIdByHidingAndByDestruction) {
     EXPECT_TRUE(log.empty());
 }
 
+TEST_F(Routines, StartedAndStoppedByTheirMethod) {
+    runner.startRoutine(&Runner::Frames, 10);
+    runner.startRoutine(&Runner::Frames, 10);
+    RoutineId other = runner.startRoutine(runner.GameTime(0.25f));
+    frames(1);
+    runner.stopRoutine(&Runner::Frames);
+    EXPECT_TRUE(runner.isRoutineRunning(other));
+    frames(20);
+    EXPECT_THAT(log, ElementsAre("begin@0", "begin@0", "frame@1", "frame@1", "game@16"));
+}
+
 TEST_F(Routines, StartingOnAHiddenObjectIsRefused) {
     runner.object().setActive(false);
     EXPECT_FALSE(runner.startRoutine(runner.Frames(1)));
