@@ -1,9 +1,9 @@
 #pragma once
 // Tweens: a value of an object moved from where it is to a target over time, on an easing curve.
 //
-//   tween(object()).moveLocal(GetSnapPosition(false), kGlideSeconds)
+//   tween(object()).moveLocal(snapTarget, kGlideSeconds)
 //       .ease(Ease::OutQuad)
-//       .then(this, &KTTileHandler::OnTileSnapAnimationCompleted);
+//       .then(this, &Piece::OnSnapped);
 //
 // A tween starts counting in the first frame after the one it was made in, takes its start value
 // when its delay is over, and runs in the tween phase of each frame (after routines, before
