@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <cairo.h>
+#include <fontconfig/fontconfig.h>
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
@@ -269,6 +270,9 @@ int main(int argc, char** argv) {
                         out);
         ReviewCloseUp(assets, out);
         ContactSheet({assets / "art/otherAssets", assets / "resources"}, out / "contact-sheet.png");
+        // Lets the leak checker of the sanitizer build see the font caches go.
+        cairo_debug_reset_static_data();
+        FcFini();
     } catch (const std::exception& e) {
         std::fprintf(stderr, "tessora-review: %s\n", e.what());
         return 1;
