@@ -112,7 +112,8 @@ const std::map<std::string, Material>& Materials() {
          [](const Noise& n, double x, double y) {
              const double flow = n.Fractal(x / 900, y / 900, 5) * 2.4;
              const double v = std::abs(std::sin((x * 0.6 + y) / 520 + flow));
-             const double w = std::abs(std::sin((x - y * 0.4) / 260 + n.Fractal(x / 400 + 9, y / 400, 4) * 1.6));
+             const double w =
+                 std::abs(std::sin((x - y * 0.4) / 260 + n.Fractal(x / 400 + 9, y / 400, 4) * 1.6));
              const double vein = std::pow(1 - v, 16) + 0.3 * std::pow(1 - v, 4) + 0.25 * std::pow(1 - w, 24);
              const double cloud = n.Fractal(x / 300 + 40, y / 300, 4);
              return Mix(Shade(FromHex(0x1D2A28), 1 + 0.1 * cloud), FromHex(0x6F8580), 0.22 * vein);

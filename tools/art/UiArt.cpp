@@ -437,20 +437,29 @@ void Hand(const std::string& file, bool mirrored, bool shadow) {
     HandPath(cr, kHandWidth, kHandHeight);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
     if (shadow) {
-        // The shadow: the same hand, soft and half black, drawn a little smaller so its blur fits.
+        // The shadow: the same hand as one black shape, softened by laying it down at points
+        // round a small circle, and drawn a little smaller so its soft edge fits the picture.
         cairo_path_t* path = cairo_copy_path(cr);
         cairo_new_path(cr);
+        cairo_push_group(cr);
         cairo_translate(cr, kHandWidth * 0.04, kHandHeight * 0.04);
         cairo_scale(cr, 0.92, 0.92);
         cairo_append_path(cr, path);
         cairo_path_destroy(path);
-        for (int i = 6; i >= 1; --i) {
-            cairo_set_line_width(cr, i * 3.0);
-            cairo_set_source_rgba(cr, 0, 0, 0, 0.06);
-            cairo_stroke_preserve(cr);
-        }
-        cairo_set_source_rgba(cr, 0, 0, 0, 0.22);
+        cairo_set_source_rgb(cr, 0, 0, 0);
         cairo_fill(cr);
+        cairo_pattern_t* shape = cairo_pop_group(cr);
+        constexpr int kTaps = 16;
+        constexpr double kSoftness = 7, kStrength = 0.3;
+        for (int i = 0; i < kTaps; ++i) {
+            cairo_save(cr);
+            cairo_translate(cr, kSoftness * std::cos(2 * kPi * i / kTaps),
+                            kSoftness * std::sin(2 * kPi * i / kTaps));
+            cairo_set_source(cr, shape);
+            cairo_paint_with_alpha(cr, kStrength / kTaps * 2.2);
+            cairo_restore(cr);
+        }
+        cairo_pattern_destroy(shape);
     } else {
         // The outline is stroked first and filled over, so only the hand's outer edge shows.
         cairo_set_line_width(cr, 8);
@@ -471,43 +480,55 @@ void Hand(const std::string& file, bool mirrored, bool shadow) {
     c.SavePng(file);
 }
 
-// Thumb and index spread apart: the pinch that zooms the board.
+// Thumb and index spread apart: the pinch that zooms the board. The same hand as the pointing one,
+// turned a little, with its thumb stretched out and arrows off both tips.
 void PinchHand(const std::string& file) {
     Canvas c(kGiftSize, kGiftSize);
     cairo_t* cr = c.cr();
-    const double s = kGiftSize;
+    const double s = kGiftSize, f = s * 0.13;
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    auto finger = [&](double angle, double length) {
+    // A rounded bar from the hand's centre out along an angle (0 is straight up).
+    auto bar = [&](double fromX, double fromY, double angle, double length, double width) {
         cairo_save(cr);
-        cairo_translate(cr, s * 0.42, s * 0.62);
+        cairo_translate(cr, fromX, fromY);
         cairo_rotate(cr, angle);
-        artkit::RoundedRect(cr, -s * 0.065, -length, s * 0.13, length + s * 0.05, s * 0.065);
+        artkit::RoundedRect(cr, -width / 2, -length, width, length + width / 2, width / 2);
         cairo_restore(cr);
     };
     cairo_new_path(cr);
-    finger(0.5, s * 0.48);
-    finger(-1.35, s * 0.34);
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, s * 0.5, s * 0.72, s * 0.2, 0, 2 * kPi);
+    const double cx = s * 0.6, cy = s * 0.6;
+    bar(cx - s * 0.06, cy - s * 0.05, 0.55, s * 0.44, f);          // index
+    bar(cx - s * 0.12, cy + s * 0.04, -1.25, s * 0.28, f * 1.05);  // thumb
+    for (int i = 0; i < 3; ++i)
+        bar(cx + s * (0.02 + i * 0.085), cy - s * 0.02 + i * s * 0.04, 0.9, s * 0.17, f * 0.95);
+    cairo_save(cr);
+    cairo_translate(cr, cx + s * 0.04, cy + s * 0.06);
+    cairo_rotate(cr, 0.55);
+    artkit::RoundedRect(cr, -s * 0.17, -s * 0.15, s * 0.34, s * 0.42, s * 0.12);  // palm and wrist
+    cairo_restore(cr);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
-    SoftShadow(cr, s * 0.02, s * 0.03, s * 0.03, 0.35);
     SetColour(cr, palette::kSlate, 0.55);
     cairo_set_line_width(cr, 8);
     cairo_stroke_preserve(cr);
     FillBlend(cr, palette::kOffWhite, FromHex(0xDCCFBB), 0, s);
     cairo_new_path(cr);
-    // Two arrows apart along the fingers' line.
+    // Arrows pointing away from the two tips, along the fingers.
     SetColour(cr, palette::kAmber);
     cairo_set_line_width(cr, 8);
-    for (int side : {-1, 1}) {
-        const double x = s * (0.5 + side * 0.36), y = s * (0.3 - side * 0.18);
-        cairo_move_to(cr, x - side * s * 0.12, y + side * s * 0.06);
-        cairo_line_to(cr, x, y);
-        cairo_move_to(cr, x - side * s * 0.09, y - side * s * 0.02);
-        cairo_line_to(cr, x, y);
-        cairo_line_to(cr, x - side * s * 0.03, y + side * s * 0.09);
-    }
+    auto arrow = [&](double x, double y, double angle) {
+        cairo_save(cr);
+        cairo_translate(cr, x, y);
+        cairo_rotate(cr, angle);
+        cairo_move_to(cr, 0, s * 0.02);
+        cairo_line_to(cr, 0, -s * 0.09);
+        cairo_move_to(cr, -s * 0.045, -s * 0.045);
+        cairo_line_to(cr, 0, -s * 0.09);
+        cairo_line_to(cr, s * 0.045, -s * 0.045);
+        cairo_restore(cr);
+    };
+    arrow(cx - s * 0.06 + std::sin(0.55) * s * 0.52, cy - s * 0.05 - std::cos(0.55) * s * 0.52, 0.55);
+    arrow(cx - s * 0.12 + std::sin(-1.25) * s * 0.36, cy + s * 0.04 - std::cos(-1.25) * s * 0.36, -1.25);
     cairo_stroke(cr);
     c.SavePng(file);
 }
