@@ -102,10 +102,12 @@ const std::map<std::string, Material>& Materials() {
         // Roasted cork: granules of many browns.
         {"4",
          [](const Noise& n, double x, double y) {
-             const auto cells = n.Cellular(x / 7.5, y / 7.5);
-             const double crack = std::clamp((cells.second - cells.nearest) * 5, 0.0, 1.0);
-             const Rgb tone = Mix(FromHex(0x4E3A29), FromHex(0x6A5038), cells.id);
-             return Shade(tone, 0.78 + 0.22 * crack + 0.04 * n.Fractal(x / 200, y / 200, 3));
+             // Granules melt into one another; only a few gaps and pores show dark.
+             const auto cells = n.Cellular(x / 5.5 + n.Gradient(x / 14, y / 14) * 0.6, y / 5.5);
+             const double gap = std::clamp((cells.second - cells.nearest) * 4, 0.0, 1.0);
+             const Rgb tone = artkit::Mix(FromHex(0x43321F), FromHex(0x5A432E), cells.id);
+             const double pore = std::max(0.0, n.Fractal(x / 2.5, y / 2.5, 2) - 0.45) * 0.5;
+             return Shade(tone, (0.9 + 0.1 * gap) * (1 - pore) + 0.05 * n.Fractal(x / 220, y / 220, 3));
          }},
         // Deep green marble with pale, faint veins.
         {"5",

@@ -159,7 +159,7 @@ void ReviewCloseUp(const fs::path& assets, const fs::path& out) {
     const board::BoardTemplate t = *board::FindBoardTemplate(42, board::Quality::HD);
     const masks::Image picture = TestPicture(t.pictureWidth, t.pictureHeight);
     const fs::path folder = assets / "art/assets-HD/HD/42";
-    const int w = 1200, h = 700;
+    const int w = 1800, h = 740;
     artkit::Canvas canvas(w, h);
     cairo_t* cr = canvas.cr();
     const fs::path background = assets / "art/otherAssets/Backgrounds/d.jpg";
@@ -179,7 +179,7 @@ void ReviewCloseUp(const fs::path& assets, const fs::path& out) {
         const masks::Image piece =
             masks::CutPiece(t, Load(folder / (std::to_string(id) + ".png")), picture, c, r);
         cairo_surface_t* s = ToSurface(piece);
-        const double x = 40 + i * 380, y = 60 + (i == 1 ? 40 : 0);
+        const double x = 20 + i * 590, y = 60 + (i == 1 ? 40 : 0);
         const double lift = i == 1 ? 6 : 3;
         cairo_save(cr);
         cairo_translate(cr, x + lift * scale, y + lift * scale);
