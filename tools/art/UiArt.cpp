@@ -682,7 +682,7 @@ void WriteMenuArt(const std::string& tree, const std::string& resources) {
         cairo_t* cr = c.cr();
         artkit::RoundedRect(cr, 0, 0, kRateWidth, kRateHeight, 48);
         cairo_clip(cr);
-        Ground(cr, kRateWidth, kRateHeight, kRateWidth * 0.78, kRateHeight * 0.5, palette::kAmber, 0.14);
+        Ground(cr, kRateWidth, kRateHeight, kRateWidth * 0.78, kRateHeight * 0.5, palette::kAmber, 0.07);
         for (int i = 0; i < 5; ++i) {
             const double x = kRateWidth * 0.6 + i * 135,
                          y = kRateHeight * (0.5 - 0.04 * std::sin(i * kPi / 4));
