@@ -8,6 +8,8 @@ namespace platform::text {
 
 namespace {
 
+constexpr char32_t kSharpS = 0xDF;
+
 const auto* Bytes(std::string_view text) {
     return reinterpret_cast<const utf8proc_uint8_t*>(text.data());
 }
@@ -101,6 +103,9 @@ std::string ToLower(std::string_view text) {
 
 std::string ToUpper(std::string_view text) {
     return MapChars(text, [](char32_t c) {
+        // Unicode gives "ß" no single upper-case letter (its full mapping is "SS"); this utf8proc
+        // answers the rare capital "ẞ", which titles elsewhere never show.
+        if (c == kSharpS) return c;
         return static_cast<char32_t>(utf8proc_toupper(static_cast<utf8proc_int32_t>(c)));
     });
 }
