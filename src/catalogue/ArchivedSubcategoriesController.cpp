@@ -32,7 +32,9 @@ void ArchivedSubcategoriesController::GetArchivedSubcategories() {
     }
     if (text->empty()) return;
     auto document = js::Parse(*text);
-    if (!document || !document->is_object() || !(*document)[std::string(kListKey)].is_array()) {
+    bool readable = document && document->is_object() && document->contains(kListKey) &&
+                    document->at(std::string(kListKey)).is_array();
+    if (!readable) {
         // Keep what was there for someone to look at; the next save would otherwise replace it.
         auto moved = folder_.Move(kFileName, kDamagedFileName);
         spdlog::error("archive: {} does not read; {}", path_,

@@ -8,6 +8,23 @@
 namespace KTDataModel {
 
 using platform::Json;
+
+namespace {
+
+// A name from outside goes into the log with its control characters shown, not acted on.
+std::string Printable(std::string_view name) {
+    std::string out;
+    for (char c : name) {
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f)
+            out += fmt::format("\\x{:02x}", static_cast<unsigned char>(c));
+        else
+            out += c;
+    }
+    return out;
+}
+
+}  // namespace
+
 namespace cj = catalogue_json;
 namespace js = platform::json;
 
@@ -24,7 +41,7 @@ KTCategoryModel::KTCategoryModel(const Json& record)
             spdlog::error(
                 "catalogue: pack {} in category {} has the folder name \"{}\", which is no folder of "
                 "ours; the pack is left out",
-                model->SubCatId(), _id, model->SubCatName());
+                Printable(model->SubCatId()), _id, Printable(model->SubCatName()));
             continue;
         }
         _subcategoryModels.push_back(std::move(model));

@@ -1,6 +1,7 @@
 #include "catalogue/KTMetaDataModel.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/KTTextCache.h"
 #include "platform/Log.h"
@@ -106,11 +107,15 @@ std::shared_ptr<KTSubCategoryModel> KTMetaDataModel::GetSubcategoryWithId(std::s
     return nullptr;
 }
 
-KTSubCategoryList* KTMetaDataModel::GetFreeSubcategories() {
-    for (auto& category : _categoryArray) {
+const KTSubCategoryList* KTMetaDataModel::GetFreeSubcategories() const {
+    for (const auto& category : _categoryArray) {
         if (category.Name() == kFreeCategoryName) return &category.GetSubcategoryModels();
     }
     return nullptr;
+}
+
+KTSubCategoryList* KTMetaDataModel::GetFreeSubcategories() {
+    return const_cast<KTSubCategoryList*>(std::as_const(*this).GetFreeSubcategories());
 }
 
 std::shared_ptr<KTSubCategoryModel> KTMetaDataModel::GetPremiumSubcategory() const {
@@ -132,11 +137,15 @@ std::optional<std::string> KTMetaDataModel::GetCategoryName(std::string_view cat
     return std::nullopt;
 }
 
-KTBundleItemModel* KTMetaDataModel::GetBundleItemWithId(std::string_view objectId) {
-    for (auto& bundle : _bundleItemsArray) {
+const KTBundleItemModel* KTMetaDataModel::GetBundleItemWithId(std::string_view objectId) const {
+    for (const auto& bundle : _bundleItemsArray) {
         if (bundle.BundleId() == objectId) return &bundle;
     }
     return nullptr;
+}
+
+KTBundleItemModel* KTMetaDataModel::GetBundleItemWithId(std::string_view objectId) {
+    return const_cast<KTBundleItemModel*>(std::as_const(*this).GetBundleItemWithId(objectId));
 }
 
 KTSubCategoryList KTMetaDataModel::RandomFreeCandidates(std::string_view applicationId) const {

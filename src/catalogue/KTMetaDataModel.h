@@ -67,10 +67,12 @@ class KTMetaDataModel {
     std::shared_ptr<KTSubCategoryModel> GetSubcategoryWithId(std::string_view objectId) const;
     // The pack list of the first category named "Free" (its own list, not a copy), or none.
     KTSubCategoryList* GetFreeSubcategories();
+    const KTSubCategoryList* GetFreeSubcategories() const;
     // The first premium pack of the first premium category, in category order, that holds one.
     std::shared_ptr<KTSubCategoryModel> GetPremiumSubcategory() const;
     std::optional<std::string> GetCategoryName(std::string_view categoryId) const;
     KTBundleItemModel* GetBundleItemWithId(std::string_view objectId);
+    const KTBundleItemModel* GetBundleItemWithId(std::string_view objectId) const;
 
     // The packs the random-picture button may pick from, in document order: "Free" packs on a
     // "DailyFree" path, less those of other years that this edition never offered.
