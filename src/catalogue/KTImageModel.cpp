@@ -1,5 +1,7 @@
 #include "catalogue/KTImageModel.h"
 
+#include <algorithm>
+
 #include "catalogue/CatalogueJson.h"
 #include "catalogue/KTPackItemModel.h"
 #include "platform/Log.h"
@@ -12,9 +14,25 @@ using platform::Json;
 namespace cj = catalogue_json;
 namespace js = platform::json;
 
+namespace {
+
+// Titles are nearly always plain ASCII, and the full Unicode mapping is a fifth of building the
+// catalogue; the result is the same either way.
+std::string UpperCased(std::string text) {
+    bool ascii =
+        std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    if (!ascii) return platform::text::ToUpper(text);
+    for (char& c : text) {
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    }
+    return text;
+}
+
+}  // namespace
+
 KTImageModel::KTImageModel(const Json& record)
     : _imageId(js::Integer(record, "imageId")),
-      _imageTitle(platform::text::ToUpper(js::Text(record, "title"))),
+      _imageTitle(UpperCased(js::Text(record, "title"))),
       _imageCaption(js::Text(record, "caption")),
       _source(js::Text(record, "source")),
       _credits(js::Text(record, "credits")),
@@ -40,7 +58,7 @@ platform::Result<KTImageModel> KTImageModel::FromRow(const BackendRow& row) {
     BackendRowReader read(row);
     KTImageModel m;
     m._imageId = read.RequiredInteger("imageId");
-    m._imageTitle = platform::text::ToUpper(read.Text("title"));
+    m._imageTitle = UpperCased(read.Text("title"));
     m._imageCaption = read.Text("caption");
     m._source = read.Text("source");
     m._credits = read.Text("credits");
@@ -58,7 +76,7 @@ platform::Result<KTImageModel> KTImageModel::FromRow(const BackendRow& row, cons
     BackendRowReader read(row);
     KTImageModel m;
     m._imageId = link.SortOrderImage();
-    m._imageTitle = platform::text::ToUpper(read.Text("title"));
+    m._imageTitle = UpperCased(read.Text("title"));
     m._imageCaption = read.Text("caption");
     m._source = read.Text("source");
     m._credits = read.Text("credits");
