@@ -26,6 +26,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/ScreenInfo.h"
 #include "engine/core/Time.h"
+#include "engine/core/TweenRunner.h"
 
 namespace engine {
 
@@ -56,7 +57,8 @@ class World {
     void touch() { ++version_; }
 
     // Scenes. Loads and unloads asked for during a frame happen at its end (after pending
-    // destruction), so nobody is destroyed under their own feet; outside a frame, at once.
+    // destruction), so nobody is destroyed under their own feet; outside a frame, at once, unless a
+    // scene is being built or torn down just then (they wait for the next frame's end).
     // An asynchronous load finishes at the end of the first frame that begins after it was asked.
     // Unknown names are logged and refused.
     void registerScene(std::string name, SceneBuilder builder);
@@ -109,6 +111,10 @@ class World {
     friend class Component;
     friend class Scene;
     friend class AppNotices;
+    friend class Tweener;
+    friend class TweenRef;
+    friend void stopTweens(Object& object, bool jumpToEnd);
+    friend bool isTweening(const Object& object);
 
     struct SceneOp {
         enum class Kind { Load, Unload } kind;
@@ -164,8 +170,10 @@ class World {
 
     detail::RoutineRunner routines_{time_};
     detail::DelayedCalls delayed_{time_};
+    detail::TweenRunner tweens_{time_};
     AppNotices app_{*this};
     bool tearingDown_ = false;
+    bool loading_ = false;  // a scene is being built or torn down
 };
 
 template <class F>
