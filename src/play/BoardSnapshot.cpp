@@ -37,7 +37,10 @@ KTGameStateModel CaptureSnapshot(const board::BoardState& state, float timeSpent
     for (int group = 0; group < state.PieceCount(); ++group) {
         KTGameStateTileGroupModel entry;
         entry.Id = group;
-        const std::vector<int>& members = state.Members(group);
+        // In id order, as a restored board lists them, so a snapshot of a restored board is the
+        // file it came from.
+        std::vector<int> members = state.Members(group);
+        std::sort(members.begin(), members.end());
         const int sortGroup = state.SortGroupOf(group);
         for (int id : members) {
             if (!state.OnBoard(id)) continue;
