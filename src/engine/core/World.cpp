@@ -86,6 +86,7 @@ void World::runFrame(float dt) {
     }
     delayed_.runDue();
     routines_.resumeDue();
+    tweens_.advance();
     n = components_.size();
     for (std::size_t i = 0; i < n; ++i) {
         Component* c = components_[i];

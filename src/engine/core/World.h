@@ -25,6 +25,7 @@
 #include "engine/core/RoutineRunner.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/core/TweenRunner.h"
 
 namespace engine {
 
@@ -103,6 +104,10 @@ class World {
     friend class Component;
     friend class Scene;
     friend class AppNotices;
+    friend class Tweener;
+    friend class TweenRef;
+    friend void stopTweens(Object& object, bool jumpToEnd);
+    friend bool isTweening(const Object& object);
 
     struct SceneOp {
         enum class Kind { Load, Unload } kind;
@@ -157,6 +162,7 @@ class World {
 
     detail::RoutineRunner routines_{time_};
     detail::DelayedCalls delayed_{time_};
+    detail::TweenRunner tweens_{time_};
     AppNotices app_{*this};
     bool tearingDown_ = false;
 };
