@@ -6,7 +6,8 @@
 //   ScreenSpaceCamera   drawn by its camera, as if at `planeDistance` in front of it; with no
 //                       camera it is drawn as an overlay.
 //   WorldSpace          its rectangle is in world units where its transform puts it; drawn by
-//                       every camera whose culling mask holds its layer.
+//                       every camera whose culling mask holds its layer. A canvas switched to
+//                       world space keeps the placement it had: place it after switching.
 // A root screen-space canvas owns its transform: its rectangle is the device screen, 1536 canvas
 // units high (kReferenceHeight) and as wide as the screen's aspect, so scaleFactor() device pixels
 // make a canvas unit. It places itself whenever the screen or its camera moves (every lateUpdate,
