@@ -111,6 +111,7 @@ async function main() {
     verifyServerUrl: false,
     silent: !process.env.SERVERS_LOG_LEVEL,
     logLevel: process.env.SERVERS_LOG_LEVEL || 'error',
+    logsFolder: path.join(dir, 'logs'),
   });
   await seed(serverUrl, keys);
 
