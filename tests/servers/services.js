@@ -118,8 +118,21 @@ async function main() {
   const info = {
     serverUrl, ...keys,
     storageUrl: `http://${host}:${s3Port}/${storage.bucket}/`, ...storage,
-    keyWithBlanks, keyWithBlanksBytes, pid: process.pid,
+    keyWithBlanks, keyWithBlanksBytes, settingsFile: path.join(dir, 'settings.toml'), pid: process.pid,
   };
+  // The same, as the game's settings file (settings.example.toml documents it), for tests that
+  // start the game against these services.
+  const password = String(crypto.randomInt(0, 1000000)).padStart(6, '0');
+  const settings = [
+    '[backend]', `server_url = "${serverUrl}"`, `application_id = "${keys.applicationId}"`,
+    `rest_key = "${keys.restKey}"`, `client_key = "${keys.clientKey}"`, '',
+    '[accounts]', `default_password = "${password}"`, '',
+    '[storage]', `bucket = "${storage.bucket}"`, `access_key_id = "${storage.accessKeyId}"`,
+    `secret_access_key = "${storage.secretAccessKey}"`, `host = "${host}"`, `endpoint = "http://${host}:${s3Port}"`, '',
+    '[delivery]', `cloud_front_base_url = "http://${host}:${s3Port}/${storage.bucket}"`, '',
+  ].join('\n');
+  fs.writeFileSync(path.join(dir, 'settings.toml'), settings, { mode: 0o600 });
+
   const infoFile = path.join(dir, 'services.json');
   fs.writeFileSync(infoFile + '.part', JSON.stringify(info, null, 2), { mode: 0o600 });
   fs.renameSync(infoFile + '.part', infoFile);
