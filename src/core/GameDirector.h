@@ -209,8 +209,10 @@ class GameDirector : public engine::Component {
     void start() override;
     void update() override;
     void onPause(bool paused) override;
+    void onQuit() override;
 
   private:
+    void SavePreferences();
     engine::Routine ClockRoutine();
     engine::Routine FetchNewPackThumbnail(std::string url, std::string packFolder);
     engine::Routine CreateUserRoutine();
