@@ -89,6 +89,18 @@ TweenRef Tweener::moveLocal(glm::vec3 to, float seconds) {
     return make(state(TweenState::Kind::LocalPosition, glm::vec4(to, 0), seconds));
 }
 
+TweenRef Tweener::moveLocalX(float to, float seconds) {
+    auto s = state(TweenState::Kind::LocalPosition, glm::vec4(to, 0, 0, 0), seconds);
+    s->axis = 0;
+    return make(std::move(s));
+}
+
+TweenRef Tweener::moveLocalY(float to, float seconds) {
+    auto s = state(TweenState::Kind::LocalPosition, glm::vec4(0, to, 0, 0), seconds);
+    s->axis = 1;
+    return make(std::move(s));
+}
+
 TweenRef Tweener::move(glm::vec3 to, float seconds) {
     return make(state(TweenState::Kind::WorldPosition, glm::vec4(to, 0), seconds));
 }
@@ -219,7 +231,13 @@ void TweenRunner::apply(TweenState& s, float e) {
     Transform& t = s.target->transform();
     switch (s.kind) {
         case TweenState::Kind::LocalPosition:
-            t.setLocalPosition(glm::vec3(v));
+            if (s.axis < 0) {
+                t.setLocalPosition(glm::vec3(v));
+            } else {
+                glm::vec3 p = t.localPosition();
+                p[s.axis] = v[s.axis];
+                t.setLocalPosition(p);
+            }
             break;
         case TweenState::Kind::WorldPosition:
             t.setWorldPosition(glm::vec3(v));

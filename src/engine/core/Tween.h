@@ -1,9 +1,9 @@
 #pragma once
 // Tweens: a value of an object moved from where it is to a target over time, on an easing curve.
 //
-//   tween(object()).moveLocal(GetSnapPosition(false), kGlideSeconds)
+//   tween(object()).moveLocal(snapTarget, kGlideSeconds)
 //       .ease(Ease::OutQuad)
-//       .then(this, &KTTileHandler::OnTileSnapAnimationCompleted);
+//       .then(this, &Piece::OnSnapped);
 //
 // A tween starts counting in the first frame after the one it was made in, takes its start value
 // when its delay is over, and runs in the tween phase of each frame (after routines, before
@@ -17,6 +17,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <memory>
+#include <type_traits>
 
 #include "engine/Ease.h"
 #include "engine/core/Fadable.h"
@@ -48,18 +49,24 @@ class TweenRef {
     TweenRef& ignoreTimeScale(bool ignore = true);
 
     // Called after every step (and after the last), for as long as `owner` lives.
-    template <class T>
-    requires HasLifetime<T> TweenRef& onUpdate(T* owner, void (T::*method)()) {
+    template <class T, class C>
+    TweenRef& onUpdate(T* owner, void (C::*method)()) {
+        static_assert(HasLifetime<T> && std::is_base_of_v<C, T>,
+                      "the owner is a component (or has a lifetime)");
         return setUpdate(owner->lifetime(), [owner, method] { (owner->*method)(); });
     }
     // For value tweens: called after every step with the value.
-    template <class T>
-    requires HasLifetime<T> TweenRef& onValue(T* owner, void (T::*method)(float)) {
+    template <class T, class C>
+    TweenRef& onValue(T* owner, void (C::*method)(float)) {
+        static_assert(HasLifetime<T> && std::is_base_of_v<C, T>,
+                      "the owner is a component (or has a lifetime)");
         return setValue(owner->lifetime(), [owner, method](float v) { (owner->*method)(v); });
     }
     // Called once when the tween has run all its loops (or is stopped with a jump to its end).
-    template <class T>
-    requires HasLifetime<T> TweenRef& then(T* owner, void (T::*method)()) {
+    template <class T, class C>
+    TweenRef& then(T* owner, void (C::*method)()) {
+        static_assert(HasLifetime<T> && std::is_base_of_v<C, T>,
+                      "the owner is a component (or has a lifetime)");
         return then(owner->lifetime(), [owner, method] { (owner->*method)(); });
     }
     TweenRef& then(const Lifetime& owner, std::function<void()> call);
@@ -84,6 +91,9 @@ class Tweener {
     explicit Tweener(Object& object) : object_(object) {}
 
     TweenRef moveLocal(glm::vec3 to, float seconds = kDefaultTweenSeconds);
+    // One axis of the local position; the other two stay free for anyone else to move.
+    TweenRef moveLocalX(float to, float seconds = kDefaultTweenSeconds);
+    TweenRef moveLocalY(float to, float seconds = kDefaultTweenSeconds);
     TweenRef move(glm::vec3 to, float seconds = kDefaultTweenSeconds);  // world position
     TweenRef moveAnchored(glm::vec2 to, float seconds = kDefaultTweenSeconds);
     TweenRef rotateLocal(glm::vec3 eulerDegrees, float seconds = kDefaultTweenSeconds);  // the short way

@@ -42,6 +42,7 @@ struct TweenState {
     glm::quat qFrom{1, 0, 0, 0}, qTo{1, 0, 0, 0};
     bool fromGiven = false;  // value tweens say where they start; the others read it at their start
     bool relative = false;   // rotateZBy: `to` is added to the start
+    int axis = -1;           // a single axis of the local position, or -1 for all three
 
     float duration = kDefaultTweenSeconds;
     float delay = 0;

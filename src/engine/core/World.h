@@ -57,7 +57,8 @@ class World {
     void touch() { ++version_; }
 
     // Scenes. Loads and unloads asked for during a frame happen at its end (after pending
-    // destruction), so nobody is destroyed under their own feet; outside a frame, at once.
+    // destruction), so nobody is destroyed under their own feet; outside a frame, at once, unless a
+    // scene is being built or torn down just then (they wait for the next frame's end).
     // An asynchronous load finishes at the end of the first frame that begins after it was asked.
     // Unknown names are logged and refused.
     void registerScene(std::string name, SceneBuilder builder);
@@ -172,6 +173,7 @@ class World {
     detail::TweenRunner tweens_{time_};
     AppNotices app_{*this};
     bool tearingDown_ = false;
+    bool loading_ = false;  // a scene is being built or torn down
 };
 
 template <class F>

@@ -45,7 +45,11 @@ bool SceneDrawer::build(World& world) {
 }
 
 void SceneDrawer::drawPass(const FrameOrder& order, const CameraPass& pass) {
-    list_.pushClip(pass.view.viewport);
+    // A camera drawing into part of the screen is cut to it; the whole screen needs no cut.
+    const ScreenInfo& screen = pass.camera ? pass.camera->world().screen() : ScreenInfo{};
+    const bool cut = pass.camera && pass.view.viewport != ScreenRect{0, 0, static_cast<float>(screen.width),
+                                                                     static_cast<float>(screen.height)};
+    if (cut) list_.pushClip(pass.view.viewport);
     if (pass.camera && pass.camera->clearColor()) list_.rect(pass.view.viewport, *pass.camera->clearColor());
     for (const CanvasEntry& entry : pass.entries) {
         items_.clear();
@@ -66,7 +70,7 @@ void SceneDrawer::drawPass(const FrameOrder& order, const CameraPass& pass) {
             ++stats_.graphics;
         }
     }
-    list_.popClip();
+    if (cut) list_.popClip();
 }
 
 }  // namespace engine

@@ -130,9 +130,15 @@ TEST(Messages, ByNameToEveryReceiverOfTheObject) {
     EXPECT_EQ(second.closes, 1);
     EXPECT_EQ(h.closes, 0);
 
+    p.handleMessage("UpdatePagination", &Popup::Close);  // registered again: replaces, never doubles
+    p.got.clear();
+    panel.sendMessage("UpdatePagination", 1);
+    EXPECT_THAT(p.got, ElementsAre("close"));
+
     panel.sendMessageUpwards("OnCloseButtonClick");
     EXPECT_EQ(h.closes, 1);
     EXPECT_EQ(second.closes, 2);
+    EXPECT_THAT(p.got, ElementsAre("close", "close"));
 }
 
 }  // namespace

@@ -85,6 +85,17 @@ TEST_F(Events, SubscriptionsEndWithTheirOwnerAlsoDuringARaise) {
     EXPECT_EQ(event.size(), 1u);
 }
 
+TEST_F(Events, AMethodOfABaseClass) {
+    struct Piece : Handler {};
+    Piece& p = world.createObject("p").add<Piece>();
+    p.log = &log;
+    p.name = "p";
+    event.subscribe(&p, &Handler::OnFinger);
+    event.subscribe(&p, &Piece::OnFinger);  // the same method by another name: still once
+    event.raise(4);
+    EXPECT_THAT(log, ElementsAre("p4"));
+}
+
 TEST_F(Events, PlainCallablesAndNestedRaises) {
     int calls = 0;
     {

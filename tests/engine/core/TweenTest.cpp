@@ -162,6 +162,13 @@ TEST_F(Tweens, EveryKind) {
     world.step(0.25f);
     EXPECT_EQ(panel.transform().anchoredPosition(), glm::vec2(0, -768));
 
+    Object& column = world.createObject("column");
+    column.transform().setLocalPosition({0, 40, 0});
+    tween(column).moveLocalX(20, 0.5f).ease(Ease::Linear);
+    tween(column).moveLocalY(0, 0.5f).ease(Ease::Linear);  // both axes at once, neither in the other's way
+    world.step(0.25f);
+    EXPECT_EQ(column.transform().localPosition(), glm::vec3(10, 20, 0));
+
     Object& parent = world.createObject("parent");
     parent.transform().setLocalPosition({1000, 0, 0});
     Object& child = parent.createChild("child");

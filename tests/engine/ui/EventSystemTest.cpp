@@ -147,6 +147,10 @@ TEST_F(ButtonList, ADragThatStartsOnAButtonScrollsTheListAndDoesNotClick) {
     Object& second = content.child(1);
     const glm::vec2 at = screenAt(second);
     Button& button = *second.get<Button>();
+    // What a strip that snaps to its cells listens to.
+    int started = 0, ended = 0;
+    scroll.dragStarted.subscribe(viewport.lifetime(), [&](const PointerEvent&) { ++started; });
+    scroll.dragEnded.subscribe(viewport.lifetime(), [&](const PointerEvent&) { ++ended; });
 
     down(at);
     move(at + glm::vec2{0, -(kDragThreshold - 2)});  // a wobble: still a tap
@@ -163,6 +167,8 @@ TEST_F(ButtonList, ADragThatStartsOnAButtonScrollsTheListAndDoesNotClick) {
     up(at + glm::vec2{0, -kDragThreshold - 150});
     EXPECT_TRUE(clicked.empty());
     EXPECT_FALSE(scroll.isDragging());
+    EXPECT_EQ(started, 1);
+    EXPECT_EQ(ended, 1);
 
     // The list coasts on after the fling, and a finger put down stops it.
     const float released = contentY();

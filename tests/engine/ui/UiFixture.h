@@ -65,10 +65,12 @@ class UiFixture : public testing::Test {
         up(to, finger);
     }
 
+    // Every start (true) and stop (false) of the platform's text input. It outlives the world, whose
+    // teardown ends a running edit.
+    std::vector<bool> textInput;
     engine::World world;
     engine::Object& canvas = world.createObject("Canvas");
     engine::EventSystem* events = nullptr;
-    std::vector<bool> textInput;  // every start (true) and stop (false) of the platform's text input
 };
 
 }  // namespace uitest
