@@ -151,6 +151,8 @@ void App::pollWindow() {
                 break;
             case WindowEventKind::Resized:
             case WindowEventKind::FullScreenChanged:
+                spdlog::debug("window {}x{}{}", e.size.x, e.size.y,
+                              window_->fullScreen() ? ", full screen" : "");
                 updateMapping();
                 break;
         }
