@@ -3,6 +3,9 @@
 #include <vector>
 
 #include "engine/core/World.h"
+#include "engine/draw/Canvas.h"
+#include "engine/draw/Image.h"
+#include "engine/draw/Text.h"
 #include "engine/ui/layout/ContentSizeFitter.h"
 #include "engine/ui/layout/GridLayoutGroup.h"
 #include "engine/ui/layout/LayoutElement.h"
@@ -342,6 +345,45 @@ TEST(ContentSizeFitter, NestedRowsLayOutInOnePass) {
     expectBoxes(list.child(1), {{0, 0, 100, 70}, {100, 0, 100, 35}});
 }
 
+TEST(ContentSizeFitter, ALabelIsAsWideAsItsWordsAndAPictureAsItsTexture) {
+    World world;
+    Object& canvas = world.createObject("Canvas");
+    canvas.add<Canvas>();
+    Object& row = canvas.createChild("Row");
+    auto& group = row.add<HorizontalLayoutGroup>();
+    group.setControlChildSize(true, true);
+    group.setForceExpand(false, false);
+    group.setSpacing(10);
+    auto& fitter = row.add<ContentSizeFitter>();
+    fitter.setHorizontalFit(ContentSizeFitter::Fit::PreferredSize);
+    fitter.setVerticalFit(ContentSizeFitter::Fit::PreferredSize);
+    Object& icon = row.createChild("Icon");
+    icon.add<Image>().setTexture(Texture::Create(64, 48));
+    Object& label = row.createChild("Label");
+    Text& text = label.add<Text>();
+    text.setWrap(false);
+    text.setText("Play");
+    world.step(kFrame);
+
+    const float words = text.preferredSize(0).x;
+    ASSERT_GT(words, 40);
+    EXPECT_FLOAT_EQ(icon.transform().size().x, 64);
+    EXPECT_FLOAT_EQ(icon.transform().size().y, 48);
+    EXPECT_FLOAT_EQ(label.transform().size().x, words);
+    EXPECT_FLOAT_EQ(row.transform().size().x, 64 + 10 + words);
+    EXPECT_FLOAT_EQ(row.transform().size().y, std::max(48.0f, text.preferredSize().y));
+
+    // Longer words widen the label and the row on the next frame.
+    text.setText("Play again");
+    world.step(kFrame);
+    EXPECT_FLOAT_EQ(label.transform().size().x, text.preferredSize(0).x);
+    EXPECT_GT(label.transform().size().x, words);
+    // A LayoutElement outranks what the text offers.
+    label.add<LayoutElement>().setPreferredWidth(50);
+    world.step(kFrame);
+    EXPECT_FLOAT_EQ(label.transform().size().x, 50);
+}
+
 TEST(LayoutRebuilder, LaysOutOnlyWhenSomethingChanged) {
     World world;
     Object& root = makeGroupRoot(world, {400, 100});
@@ -369,6 +411,22 @@ TEST(LayoutRebuilder, LaysOutOnlyWhenSomethingChanged) {
     root.child(1).get<LayoutElement>()->setIgnoreLayout(true);
     world.step(kFrame);
     EXPECT_FLOAT_EQ(boxOf(root.child(2)).left, 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(GridLayout, CellsOfNoSizeAllStandAtTheStart) {
+    // "As many as fit" is unbounded here; the line count must not overflow on the way.
+    World world;
+    Object& root = makeGroupRoot(world, {300, 300});
+    auto& grid = root.add<GridLayoutGroup>();
+    grid.setCellSize({0, 0});
+    grid.setChildAlignment(ChildAlignment::Center);
+    for (int i = 0; i < 3; ++i) root.createChild("Cell");
+    world.step(kFrame);
+    expectBoxes(root, {{150, 150, 0, 0}, {150, 150, 0, 0}, {150, 150, 0, 0}});
 }
 
 }  // namespace

@@ -12,8 +12,9 @@ namespace {
 // A hair of slack so that a width of exactly n cells counts n, not n - 1, after rounding.
 constexpr float kFitSlack = 0.001f;
 
+// Whole lines of `b` needed for `a` items. Wide enough for a count of "as many as fit" (INT_MAX).
 int ceilDiv(int a, int b) {
-    return (a + b - 1) / b;
+    return static_cast<int>((static_cast<long long>(a) + b - 1) / b);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/draw/Image.h"
+#include "engine/draw/Text.h"
 #include "engine/ui/layout/LayoutElement.h"
 
 namespace engine {
@@ -17,17 +19,51 @@ bool live(const LayoutController* s) {
     return !c || c->isActiveAndEnabled();
 }
 
+enum class Kind { Min, Preferred, Flexible };
+
+// Texts and pictures offer their own size at the lowest priority, as a source would: a text its
+// words (unwrapped for its width, wrapped at its width for its height), a picture that is shown
+// whole its texture's size. Stretched pictures (sliced, tiled) and plain rectangles have no say.
+float graphicOpinion(const Component& c, Axis axis, Kind kind) {
+    if (kind == Kind::Flexible || !c.isActiveAndEnabled()) return -1;
+    if (auto* text = dynamic_cast<const Text*>(&c)) {
+        if (kind == Kind::Min) return 0;
+        return axis == Axis::Horizontal ? text->preferredSize(0).x : text->preferredSize().y;
+    }
+    if (auto* image = dynamic_cast<const Image*>(&c)) {
+        if (!image->texture() || (image->type() != ImageType::Simple && image->type() != ImageType::Filled))
+            return -1;
+        if (kind == Kind::Min) return 0;
+        return image->preferredSize()[static_cast<int>(axis)];
+    }
+    return -1;
+}
+
+void foldGraphic(Signature& sig, const Component& c) {
+    if (auto* text = dynamic_cast<const Text*>(&c)) {
+        const TextStyle& st = text->style();
+        sig.add(static_cast<std::uint64_t>(std::hash<std::string>()(text->text())));
+        sig.add(static_cast<int>(st.face)).add(st.size).add(st.minSize).add(st.lineSpacing).add(st.wrap);
+        sig.add(st.maxLines).add(static_cast<int>(st.overflow)).add(c.isActiveAndEnabled());
+    } else if (auto* image = dynamic_cast<const Image*>(&c)) {
+        const Texture* t = image->texture().get();
+        sig.add(static_cast<const void*>(t)).add(t ? t->width() : 0).add(t ? t->height() : 0);
+        sig.add(image->pixelsPerUnit()).add(static_cast<int>(image->type())).add(c.isActiveAndEnabled());
+    }
+}
+
 // The value of the highest-priority source with an opinion; among equals, the largest.
 template <class Get>
-float property(const Object& object, Get get) {
+float property(const Object& object, Axis axis, Kind kind, Get get) {
     float result = 0;
     int best = -1;
     for (std::size_t i = 0; i < object.componentCount(); ++i) {
-        auto* s = dynamic_cast<const LayoutSource*>(&object.component(i));
-        if (!s || !live(s)) continue;
-        float v = get(*s);
+        const Component& c = object.component(i);
+        auto* s = dynamic_cast<const LayoutSource*>(&c);
+        if (s && !live(s)) continue;
+        float v = s ? get(*s) : graphicOpinion(c, axis, kind);
         if (v < 0) continue;
-        int p = s->layoutPriority();
+        int p = s ? s->layoutPriority() : 0;
         if (p > best) {
             best = p;
             result = v;
@@ -66,7 +102,10 @@ void fold(Signature& sig, const Object& object) {
         const Component& c = object.component(i);
         auto* s = dynamic_cast<const LayoutSource*>(&c);
         auto* k = dynamic_cast<const LayoutController*>(&c);
-        if (!s && !k) continue;
+        if (!s && !k) {
+            foldGraphic(sig, c);
+            continue;
+        }
         sig.add(static_cast<const void*>(&c)).add(c.isActiveAndEnabled());
         if (s) sig.add(s->layoutSignature());
         if (k) sig.add(k->settingsSignature());
@@ -78,16 +117,18 @@ void fold(Signature& sig, const Object& object) {
 }  // namespace
 
 float LayoutRebuilder::minSize(const Object& object, Axis axis) {
-    return property(object, [axis](const LayoutSource& s) { return s.minSize(axis); });
+    return property(object, axis, Kind::Min, [axis](const LayoutSource& s) { return s.minSize(axis); });
 }
 
 float LayoutRebuilder::preferredSize(const Object& object, Axis axis) {
     float min = minSize(object, axis);
-    return std::max(min, property(object, [axis](const LayoutSource& s) { return s.preferredSize(axis); }));
+    return std::max(min, property(object, axis, Kind::Preferred,
+                                  [axis](const LayoutSource& s) { return s.preferredSize(axis); }));
 }
 
 float LayoutRebuilder::flexibleSize(const Object& object, Axis axis) {
-    return property(object, [axis](const LayoutSource& s) { return s.flexibleSize(axis); });
+    return property(object, axis, Kind::Flexible,
+                    [axis](const LayoutSource& s) { return s.flexibleSize(axis); });
 }
 
 bool LayoutRebuilder::ignoresLayout(const Object& object) {

@@ -2,11 +2,12 @@
 // The two roles a component can play in layout, and the signature that tells layout its inputs
 // have changed.
 //
-// A LayoutSource offers a size of its own: a layout group (from its children), a text (from its
-// words), a LayoutElement (set by hand). A LayoutController sets sizes and positions: a group sets
-// its children, a ContentSizeFitter its own rectangle. A layout pass asks every source below its
-// root bottom-up, then lets every controller set top-down: first the horizontal axis, then the
-// vertical one, because a height may follow from a width (wrapped text).
+// A LayoutSource offers a size of its own: a layout group (from its children), a LayoutElement (set
+// by hand). Texts and pictures offer theirs too, at the lowest priority (see LayoutRebuilder). A
+// LayoutController sets sizes and positions: a group sets its children, a ContentSizeFitter its own
+// rectangle. A layout pass asks every source below its root bottom-up, then lets every controller set
+// top-down: first the horizontal axis, then the vertical one, because a height may follow from a width
+// (wrapped text).
 #include <bit>
 #include <cstdint>
 #include <glm/vec2.hpp>

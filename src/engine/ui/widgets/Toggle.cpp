@@ -1,5 +1,6 @@
 #include "engine/ui/widgets/Toggle.h"
 
+#include "engine/core/Object.h"
 #include "engine/draw/Graphic.h"
 #include "engine/ui/widgets/ToggleGroup.h"
 
@@ -11,7 +12,16 @@ void Toggle::setGraphic(Graphic* graphic) {
 }
 
 void Toggle::showGraphic() {
-    if (Graphic* g = graphic_.get(); g && g->enabled() != isOn_) g->setEnabled(isOn_);
+    Graphic* g = graphic_.get();
+    if (!g) return;
+    // A graphic on an object of its own goes with everything on it (a knob and its dot); one on
+    // the toggle's own object can only be switched itself.
+    Object& o = g->object();
+    if (&o != &object() && o.isChildOf(object())) {
+        if (o.activeSelf() != isOn_) o.setActive(isOn_);
+    } else if (g->enabled() != isOn_) {
+        g->setEnabled(isOn_);
+    }
 }
 
 void Toggle::setGroup(ToggleGroup* group) {

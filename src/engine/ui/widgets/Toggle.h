@@ -20,7 +20,9 @@ class Toggle : public Selectable {
     void setIsOn(bool on) { set(on, true); }
     void setIsOnWithoutNotify(bool on) { set(on, false); }
 
-    // What is shown while on; hidden (disabled) while off.
+    // What is shown while on. A graphic on an object below the toggle is shown and hidden with
+    // its object (and so with whatever else is on it); one on the toggle's own object is enabled
+    // and disabled.
     Graphic* graphic() const { return graphic_.get(); }
     void setGraphic(Graphic* graphic);
 

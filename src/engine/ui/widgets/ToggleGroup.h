@@ -1,6 +1,8 @@
 #pragma once
 // ToggleGroup: keeps at most one of its toggles on (the piece counts, the shop's tabs). Unless it
-// allows none, it also keeps one on: when none is, the first to have joined is turned on.
+// allows none, it also keeps one on: when a toggle joins (or comes back into view) and none is on,
+// the first member is turned on, and the one that is on cannot be turned off. A member that is
+// hidden leaves the group until it is shown again; nothing else is turned on in its place.
 #include <vector>
 
 #include "engine/core/Component.h"
