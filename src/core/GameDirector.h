@@ -29,12 +29,14 @@ class SoundFxManager;
 class IKTGameStateStore;
 class IKTRecommendations;
 class GamePlayManager;
-class KTPuzzleStatesModel;
 struct KTRunContext;
 enum class KTPuzzleType;
 
 namespace engine {
 class World;
+}
+namespace play {
+class KTPuzzleStatesModel;
 }
 namespace platform {
 class PrefStore;
@@ -102,7 +104,7 @@ class GameDirector : public engine::Component {
     std::shared_ptr<KTDataModel::KTMetaDataModel> MetaDataModel;
     // None when offline without a remembered player.
     std::shared_ptr<KTDataModel::KTUserModel> UserModel;
-    std::shared_ptr<KTPuzzleStatesModel> puzzleStates;
+    std::shared_ptr<play::KTPuzzleStatesModel> puzzleStates;
     // The running puzzle's controller: set by the puzzle when its scene starts, cleared by every
     // transit scene.
     engine::Handle<GamePlayManager> gamePlayManager;
