@@ -37,8 +37,9 @@ void BuildMenuScene(engine::Scene& scene) {
     ui::Ground(background);
 
     ui::Node collection = ui::Canvas(scene, "Canvas - Collection", 0).tag("Canvas - Collection");
-    ui::Node home = ui::Panel(collection, "Home Screen");
     ui::Node myCollection = ui::Panel(collection, "Panel - MyCollection").at(0, kCollectionWaitY).hidden();
+    // The home screen is drawn over the collection screen, which waits under it for Play.
+    ui::Node home = ui::Panel(collection, "Home Screen");
 
     ui::Node shop = ui::Canvas(scene, "Canvas - Shop", 1);
     ui::Node mainShop = ui::Panel(shop, "Panel - MainShop").at(0, kScreenWaitY).hidden();
