@@ -13,6 +13,8 @@
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
 #include "engine/draw/Text.h"
+#include "menus/KTPremiumPackTimer.h"
+#include "menus/TipsController.h"
 #include "scenes/GameScenes.h"
 #include "scenes/LoadingView.h"
 #include "scenes/SoundBank.h"
@@ -30,6 +32,9 @@ constexpr float kBarY = -190;
 constexpr float kBarWidth = 760;
 constexpr float kStatusY = -250;
 constexpr float kLogoSize = 170;
+constexpr float kTipY = -420;
+constexpr float kTipWidth = 1500;
+constexpr float kTipHeight = 110;
 }  // namespace
 
 void BuildLoadingScene(engine::Scene& scene, const KTRunContext& context) {
@@ -47,6 +52,7 @@ void BuildLoadingScene(engine::Scene& scene, const KTRunContext& context) {
     hub.add<KTNetworkPlugin::KTNetworkController>(context);
     hub.add<KTAmplitude>(*context.dataDir, *context.clock, std::string(GameDirector::kDeviceType));
     hub.add<FirebaseController>(*context.dataDir, *context.clock);
+    hub.add<KTPremiumPackTimer>();
 
     scene.createObject("PopupController").add<KTPopupController>();
     scene.createObject("ParseInitializer").add<KTParseInitializer>();
@@ -57,17 +63,25 @@ void BuildLoadingScene(engine::Scene& scene, const KTRunContext& context) {
     ui::Icon(canvas, "Logo", engine::icons::kPuzzle, kLogoSize, theme::kAccent).at(0, kLogoY);
     ui::Label(canvas, "Title", "Tessora", theme::TextRole::Display).size(1200, 200).at(0, kTitleY);
     ui::Node bar = ui::ProgressBar(canvas, "Loading Bar", kBarWidth).at(0, kBarY);
-    ui::Node status = ui::Label(canvas, "Status", "", theme::TextRole::Caption).size(kBarWidth + 200, 60).at(0, kStatusY);
+    ui::Node status =
+        ui::Label(canvas, "Status", "", theme::TextRole::Caption).size(kBarWidth + 200, 60).at(0, kStatusY);
     ui::Node version = ui::Label(canvas, "Version", "", theme::TextRole::Caption)
                            .size(360, 60)
                            .anchor({1, 0})
                            .pivot({1, 0})
                            .at(-theme::kMargin, theme::kMargin / 2);
     version.object().get<engine::Text>()->setAlignment(engine::HAlign::Right, engine::VAlign::Bottom);
+    ui::Node tip =
+        ui::Label(canvas, "Tip", "", theme::TextRole::Body).size(kTipWidth, kTipHeight).at(0, kTipY).hidden();
+    tip.object().get<engine::Text>()->setColor(theme::kTextMuted);
+    auto& tips = canvas.object().add<TipsController>();
+    tips.tipObject = tip.object().handle();
+    tips.TipText = engine::Handle<engine::Text>(tip.object().get<engine::Text>());
 
     engine::Object& steps = scene.createObject("Loading");
     auto& loading = steps.add<KTLoadingSceneController>();
     loading.buildVersion = engine::Handle<engine::Text>(version.object().get<engine::Text>());
+    loading.tipsController = &tips;
     auto& view = steps.add<LoadingView>();
     view.controller = engine::Handle<KTLoadingSceneController>(&loading);
     view.bar = bar.object().handle();
