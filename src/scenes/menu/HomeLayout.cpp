@@ -118,6 +118,7 @@ void Build(engine::Object& root) {
                                     .size(kRowButton.x, kRowButton.y)
                                     .at(-kRowSpread, kRowY)
                                     .onTap(home, &HomeScreenViewController::OpenShop);
+    if (!shop) shopButton.hidden();
     ui::ButtonNode settings = ui::Button(buttons, "Settings", ui::ButtonRole::Secondary)
                                   .size(kRowButton.x, kRowButton.y)
                                   .at(shop ? kRowSpread : 0, kRowY)
