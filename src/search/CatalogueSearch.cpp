@@ -27,17 +27,26 @@ const PackIndex& CatalogueSearch::IndexFor(const KTDataModel::KTMetaDataModel& c
     return *index_;
 }
 
+void CatalogueSearch::Prepare() {
+    if (const KTDataModel::KTMetaDataModel* catalogue = Catalogue()) IndexFor(*catalogue);
+}
+
 std::optional<ScoreMap> CatalogueSearch::ScoreWords(const std::vector<std::string>& words,
                                                     const PackIndex::Scan& scan) {
     if (words.empty()) return std::nullopt;
     ScoreMap scores;
+    AddScores(words, scan, scores);
+    return scores;
+}
+
+void CatalogueSearch::AddScores(const std::vector<std::string>& words, const PackIndex::Scan& scan,
+                                ScoreMap& scores) {
     const KTDataModel::KTMetaDataModel* catalogue = Catalogue();
-    if (!catalogue) return scores;
+    if (!catalogue || words.empty()) return;
     const PackIndex& index = IndexFor(*catalogue);
     const SearchWeights weights = Weights();
     for (const std::string& word : words) {
         if (word.empty()) continue;  // nothing to find: a lone accent mark typed or tagged
         index.ScoreWord(platform::text::ToUtf16(word), scan, weights, scores);
     }
-    return scores;
 }

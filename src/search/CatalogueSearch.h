@@ -20,6 +20,14 @@ class CatalogueSearch {
     // first scored; none for an empty word list. Empty words are skipped. No catalogue yet gives
     // an empty map.
     std::optional<ScoreMap> ScoreWords(const std::vector<std::string>& words, const PackIndex::Scan& scan);
+    // The same summed into an existing map, whose entries keep their places and which gains the
+    // newly scoring packs at its end: what merging the words' own map into it would give.
+    void AddScores(const std::vector<std::string>& words, const PackIndex::Scan& scan, ScoreMap& scores);
+
+    // Prepares the index of the catalogue in use now, so that the first search after the
+    // catalogue was built or replaced does not pay for it; about a tenth of building the
+    // catalogue itself. Scans prepare it anyway when it is missing or stale.
+    void Prepare();
 
     // What the scorers read, each asked afresh.
     const KTDataModel::KTMetaDataModel* Catalogue() const;

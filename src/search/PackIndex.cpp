@@ -1,7 +1,6 @@
 #include "search/PackIndex.h"
 
 #include <algorithm>
-#include <numeric>
 #include <unordered_map>
 
 #include "catalogue/KTMetaDataModel.h"
@@ -10,17 +9,6 @@
 #include "platform/Utf16.h"
 #include "search/ScoreArithmetic.h"
 #include "search/StringSearcher.h"
-
-namespace {
-
-// One tag of a pack: the number of its text, and whether the pack itself or a picture holds it.
-struct Occurrence {
-    std::uint32_t text = 0;
-    bool picture = false;
-    auto operator<=>(const Occurrence&) const = default;
-};
-
-}  // namespace
 
 PackIndex::PackIndex(const KTDataModel::KTMetaDataModel& catalogue) {
     packs_.reserve(catalogue._subCategoryModelList.size());
@@ -37,61 +25,96 @@ PackIndex::PackIndex(const KTDataModel::KTMetaDataModel& catalogue) {
         }
         packs_.push_back(std::move(pack));
     }
-    stored_ = BuildDictionary(packs_, TagCase::AsStored);
-    lowered_ = BuildDictionary(packs_, TagCase::Lowered);
-}
 
-PackIndex::Dictionary PackIndex::BuildDictionary(const std::vector<Pack>& packs, TagCase tagCase) {
-    // Tag texts repeat across thousands of pictures: each distinct text is lower-cased and
-    // converted once, and an occurrence costs one look-up.
-    std::unordered_map<std::string_view, std::uint32_t> storedNumbers;
-    std::vector<std::string_view> storedTexts;
-    std::vector<std::vector<Occurrence>> occurrences(packs.size());
-    for (std::size_t p = 0; p < packs.size(); ++p) {
-        if (!packs[p].model) continue;
-        auto add = [&](const std::vector<std::string>& tags, bool picture) {
+    // Tag texts repeat across thousands of pictures: each distinct text is numbered once, by a
+    // look-up that copies nothing, and a pack's occurrences are counted per number.
+    std::unordered_map<std::string_view, std::uint32_t> numbers;
+    std::vector<std::string_view> texts;
+    std::vector<std::vector<Posting>> postings;  // per text number, in catalogue order
+    std::vector<Posting> counts;                 // the current pack's, per text number
+    std::vector<std::uint32_t> touched;          // the text numbers the current pack holds
+    for (std::size_t p = 0; p < packs_.size(); ++p) {
+        if (!packs_[p].model) continue;
+        touched.clear();
+        auto count = [&](const std::vector<std::string>& tags, bool picture) {
             for (const std::string& tag : tags) {
                 if (pack_score::IsIgnoredTag(tag)) continue;
-                auto [it, made] =
-                    storedNumbers.try_emplace(tag, static_cast<std::uint32_t>(storedTexts.size()));
-                if (made) storedTexts.push_back(tag);
-                occurrences[p].push_back({it->second, picture});
+                auto [it, made] = numbers.try_emplace(tag, static_cast<std::uint32_t>(texts.size()));
+                if (made) {
+                    texts.push_back(tag);
+                    postings.emplace_back();
+                    counts.emplace_back();
+                }
+                Posting& c = counts[it->second];
+                if (c.packTags == 0 && c.pictureTags == 0) touched.push_back(it->second);
+                ++(picture ? c.pictureTags : c.packTags);
             }
         };
-        add(packs[p].model->GetSubCategoryTags(), false);
-        for (const auto& image : packs[p].model->GetImageModels()) add(image.GetImageTags(), true);
-    }
-
-    // Texts equal once lower-cased share one entry of the lower-cased dictionary.
-    std::vector<std::uint32_t> entryOf(storedTexts.size());
-    std::vector<std::string> entryTexts;
-    std::unordered_map<std::string, std::uint32_t> entryNumbers;
-    for (std::size_t i = 0; i < storedTexts.size(); ++i) {
-        std::string text = tagCase == TagCase::Lowered ? platform::text::ToLower(storedTexts[i])
-                                                       : std::string(storedTexts[i]);
-        auto [it, made] = entryNumbers.try_emplace(text, static_cast<std::uint32_t>(entryTexts.size()));
-        if (made) entryTexts.push_back(std::move(text));
-        entryOf[i] = it->second;
-    }
-
-    Dictionary entries(entryTexts.size());
-    for (std::size_t i = 0; i < entryTexts.size(); ++i)
-        entries[i].text = platform::text::ToUtf16(entryTexts[i]);
-    for (std::size_t p = 0; p < packs.size(); ++p) {
-        std::vector<Occurrence>& list = occurrences[p];
-        for (Occurrence& o : list) o.text = entryOf[o.text];
-        std::sort(list.begin(), list.end());
-        for (std::size_t i = 0; i < list.size();) {
-            Posting posting{static_cast<std::uint32_t>(p), 0, 0};
-            const std::uint32_t text = list[i].text;
-            for (; i < list.size() && list[i].text == text; ++i)
-                ++(list[i].picture ? posting.pictureTags : posting.packTags);
-            entries[text].postings.push_back(posting);
+        count(packs_[p].model->GetSubCategoryTags(), false);
+        for (const auto& image : packs_[p].model->GetImageModels()) count(image.GetImageTags(), true);
+        for (std::uint32_t text : touched) {
+            Posting& c = counts[text];
+            postings[text].push_back({static_cast<std::uint32_t>(p), c.packTags, c.pictureTags});
+            c = {};
         }
     }
-    std::sort(entries.begin(), entries.end(),
+
+    // Texts equal once lower-cased share one entry, their postings added pack by pack. Tags are
+    // mostly small letters already; then the stored dictionary serves for both.
+    std::unordered_map<std::string, std::uint32_t> loweredNumbers;
+    std::vector<std::string> loweredTexts;
+    std::vector<std::vector<std::uint32_t>> sources;  // per lower-cased entry, its stored texts
+    bool changed = false;
+    for (std::uint32_t i = 0; i < texts.size(); ++i) {
+        std::string text = platform::text::ToLower(texts[i]);
+        changed |= text != texts[i];
+        auto [it, made] = loweredNumbers.try_emplace(text, static_cast<std::uint32_t>(loweredTexts.size()));
+        if (made) {
+            loweredTexts.push_back(std::move(text));
+            sources.emplace_back();
+        }
+        sources[it->second].push_back(i);
+    }
+    loweredIsStored_ = !changed;
+    if (changed) {
+        lowered_.resize(loweredTexts.size());
+        for (std::size_t k = 0; k < loweredTexts.size(); ++k) {
+            lowered_[k].text = platform::text::ToUtf16(loweredTexts[k]);
+            lowered_[k].postings = MergePostings(postings, sources[k]);
+        }
+        SortDictionary(lowered_);
+    }
+
+    stored_.resize(texts.size());
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        stored_[i].text = platform::text::ToUtf16(texts[i]);
+        stored_[i].postings = std::move(postings[i]);
+    }
+    SortDictionary(stored_);
+}
+
+std::vector<PackIndex::Posting> PackIndex::MergePostings(const std::vector<std::vector<Posting>>& postings,
+                                                         const std::vector<std::uint32_t>& texts) {
+    if (texts.size() == 1) return postings[texts[0]];
+    std::vector<Posting> all;
+    for (std::uint32_t text : texts) all.insert(all.end(), postings[text].begin(), postings[text].end());
+    std::stable_sort(all.begin(), all.end(),
+                     [](const Posting& a, const Posting& b) { return a.pack < b.pack; });
+    std::vector<Posting> merged;
+    for (const Posting& posting : all) {
+        if (!merged.empty() && merged.back().pack == posting.pack) {
+            merged.back().packTags += posting.packTags;
+            merged.back().pictureTags += posting.pictureTags;
+        } else {
+            merged.push_back(posting);
+        }
+    }
+    return merged;
+}
+
+void PackIndex::SortDictionary(Dictionary& dictionary) {
+    std::sort(dictionary.begin(), dictionary.end(),
               [](const TagText& a, const TagText& b) { return a.text < b.text; });
-    return entries;
 }
 
 bool PackIndex::IsFor(const KTDataModel::KTMetaDataModel& catalogue) const {
@@ -126,7 +149,7 @@ void PackIndex::ScoreWord(std::u16string_view word, const Scan& scan, const Sear
         scored[p] = true;
     }
 
-    const Dictionary& dictionary = scan.tagCase == TagCase::Lowered ? lowered_ : stored_;
+    const Dictionary& dictionary = scan.tagCase == TagCase::Lowered && !loweredIsStored_ ? lowered_ : stored_;
     auto it = std::lower_bound(
         dictionary.begin(), dictionary.end(), word,
         [](const TagText& entry, std::u16string_view w) { return std::u16string_view(entry.text) < w; });

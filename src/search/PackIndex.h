@@ -67,9 +67,13 @@ class PackIndex {
     using Dictionary = std::vector<TagText>;
 
     bool Admits(const Pack& pack, Candidates candidates) const;
-    static Dictionary BuildDictionary(const std::vector<Pack>& packs, TagCase tagCase);
+    // The postings of several texts as those of one, summed where a pack holds more than one.
+    static std::vector<Posting> MergePostings(const std::vector<std::vector<Posting>>& postings,
+                                              const std::vector<std::uint32_t>& texts);
+    static void SortDictionary(Dictionary& dictionary);
 
     std::vector<Pack> packs_;
     Dictionary stored_;
-    Dictionary lowered_;
+    Dictionary lowered_;  // empty when it would equal the stored one
+    bool loweredIsStored_ = false;
 };

@@ -19,15 +19,16 @@ const PackIndex::Scan kSimilarityScanWithoutPictures{PackIndex::Candidates::Reco
                                                      false};
 
 // Sums the pack's query into the scores: its folder name's words, then each tag but the ignored
-// ones as one word. False, with nothing added, when the folder name gives no word.
+// ones as one word. False, with nothing added, when the folder name gives no word. Each word list
+// is scored straight into the shared map, which is what merging its own map in would give (the
+// same sums, new packs appended in the order they first scored) without a map per tag.
 bool AddQueryOfPack(CatalogueSearch& search, const KTDataModel::KTSubCategoryModel& pack, ScoreMap& scores) {
-    std::optional<ScoreMap> folder = SearchAllSubcategories(search, GetSearchArray(pack.SubCatName()));
-    if (!folder) return false;
-    MergeDictionaries(*folder, scores);
+    const std::vector<std::string> folderWords = GetSearchArray(pack.SubCatName());
+    if (folderWords.empty()) return false;
+    search.AddScores(folderWords, kSimilarityScan, scores);
     for (const std::string& tag : pack.GetSubCategoryTags()) {
         if (pack_score::IsIgnoredTag(tag)) continue;
-        if (auto tagScores = SearchAllSubcategories(search, GetSearchArrayForRecommendation(tag)))
-            MergeDictionaries(*tagScores, scores);
+        search.AddScores(GetSearchArrayForRecommendation(tag), kSimilarityScan, scores);
     }
     return true;
 }

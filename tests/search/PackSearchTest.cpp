@@ -252,6 +252,12 @@ TEST(PackIndexScan, GivesThePackByPackScoresInTheSameOrder) {
             spec.premium = chance(5);
             spec.status = chance(90) ? "Live" : "Draft";
             spec.category = "c" + std::to_string(p % 3);
+            // A third of the catalogues hold small letters only, which the index treats apart.
+            if (round % 3 == 0) {
+                for (auto& tag : spec.tags) tag = platform::text::ToLower(tag);
+                for (auto& picture : spec.pictures)
+                    for (auto& tag : picture) tag = platform::text::ToLower(tag);
+            }
             specs.push_back(spec);
         }
         SearchWorld world(specs);
@@ -279,9 +285,21 @@ TEST(PackIndexScan, GivesThePackByPackScoresInTheSameOrder) {
                                 expected.Add(pack->SubCatId(), *points);
                         }
                     }
-                    auto got = world.search.ScoreWords(words, {candidates, tagCase, pictureTags});
+                    const PackIndex::Scan scan{candidates, tagCase, pictureTags};
+                    auto got = world.search.ScoreWords(words, scan);
                     ASSERT_TRUE(got);
                     ASSERT_EQ(PairsOf(*got), PairsOf(expected)) << "round " << round;
+
+                    // Summing word lists straight into one map is merging their maps into it.
+                    const std::vector<std::string> first(words.begin(), words.begin() + 1);
+                    const std::vector<std::string> rest(words.begin() + 1, words.end());
+                    ScoreMap merged;
+                    for (const auto& list : {rest, first, words})
+                        if (auto part = world.search.ScoreWords(list, scan))
+                            Utility::MergeDictionaries(*part, merged);
+                    ScoreMap summed;
+                    for (const auto& list : {rest, first, words}) world.search.AddScores(list, scan, summed);
+                    ASSERT_EQ(PairsOf(summed), PairsOf(merged)) << "round " << round;
                 }
             }
         }
