@@ -12,9 +12,9 @@
 namespace {
 
 using search_testing::IdsOf;
-using search_testing::PackSpec;
 using search_testing::PairsOf;
 using search_testing::SearchWorld;
+using search_testing::TestPack;
 using Pairs = std::vector<std::pair<std::string, int>>;
 
 // The shop as the search sees it: which tab shows, and what the results row was told.
@@ -37,7 +37,7 @@ class FakeShop : public SearchResultsView {
 
 class PackSearch : public ::testing::Test {
   protected:
-    void Use(const std::vector<PackSpec>& specs) { world.SetCatalogue(specs); }
+    void Use(const std::vector<TestPack>& packs) { world.SetCatalogue(packs); }
     Pairs All(const std::string& text) {
         auto r = controller.SearchAllSubcategories(Utility::GetSearchArray(text));
         return r ? PairsOf(*r) : Pairs{{"(none)", 0}};
@@ -174,19 +174,19 @@ TEST_F(PackSearch, PictureTagsAloneNeedElevenPoints) {
 }
 
 TEST_F(PackSearch, TheResultHoldsTheTwentyBestAboveTen) {
-    std::vector<PackSpec> specs;
-    specs.push_back({.id = "ten", .title = "X", .tags = {"abcd"}});    // "ab": 20 x 2 / 4 = 10
-    specs.push_back({.id = "eleven", .title = "Y", .tags = {"abc"}});  // 13
+    std::vector<TestPack> packs;
+    packs.push_back({.id = "ten", .title = "X", .tags = {"abcd"}});    // "ab": 20 x 2 / 4 = 10
+    packs.push_back({.id = "eleven", .title = "Y", .tags = {"abc"}});  // 13
     for (int i = 0; i < 25; ++i)
-        specs.push_back({.id = "t" + std::to_string(i), .title = "Ab " + std::to_string(i)});
-    Use(specs);
+        packs.push_back({.id = "t" + std::to_string(i), .title = "Ab " + std::to_string(i)});
+    Use(packs);
     auto result = All("ab");
     ASSERT_EQ(result.size(), 20u);
     for (int i = 0; i < 20; ++i)
         EXPECT_EQ(result[i], (std::pair<std::string, int>{"t" + std::to_string(i), 300}));
 
-    specs.resize(2);
-    Use(specs);
+    packs.resize(2);
+    Use(packs);
     EXPECT_EQ(All("ab"), (Pairs{{"eleven", 13}}));
 }
 
@@ -239,28 +239,28 @@ TEST(PackIndexScan, GivesThePackByPackScoresInTheSameOrder) {
     };
 
     for (int round = 0; round < 30; ++round) {
-        std::vector<PackSpec> specs;
+        std::vector<TestPack> packs;
         for (int p = 0; p < 40; ++p) {
-            PackSpec spec;
+            TestPack made;
             // Now and then a pack is listed twice, under another category: two records, one id.
-            spec.id = chance(10) && p > 0 ? specs[pick(specs.size())].id : "p" + std::to_string(p);
-            spec.title = vocabulary[pick(vocabulary.size())] + " " + vocabulary[pick(vocabulary.size())];
-            spec.tags = someTags(4);
-            for (std::size_t i = pick(5); i > 0; --i) spec.pictures.push_back(someTags(3));
-            spec.local = chance(20);
-            spec.daily = chance(5);
-            spec.premium = chance(5);
-            spec.status = chance(90) ? "Live" : "Draft";
-            spec.category = "c" + std::to_string(p % 3);
+            made.id = chance(10) && p > 0 ? packs[pick(packs.size())].id : "p" + std::to_string(p);
+            made.title = vocabulary[pick(vocabulary.size())] + " " + vocabulary[pick(vocabulary.size())];
+            made.tags = someTags(4);
+            for (std::size_t i = pick(5); i > 0; --i) made.pictures.push_back(someTags(3));
+            made.local = chance(20);
+            made.daily = chance(5);
+            made.premium = chance(5);
+            made.status = chance(90) ? "Live" : "Draft";
+            made.category = "c" + std::to_string(p % 3);
             // A third of the catalogues hold small letters only, which the index treats apart.
             if (round % 3 == 0) {
-                for (auto& tag : spec.tags) tag = platform::text::ToLower(tag);
-                for (auto& picture : spec.pictures)
+                for (auto& tag : made.tags) tag = platform::text::ToLower(tag);
+                for (auto& picture : made.pictures)
                     for (auto& tag : picture) tag = platform::text::ToLower(tag);
             }
-            specs.push_back(spec);
+            packs.push_back(made);
         }
-        SearchWorld world(specs);
+        SearchWorld world(packs);
         const SearchWeights weights = world.search.Weights();
 
         for (auto candidates : {PackIndex::Candidates::Shop, PackIndex::Candidates::Recommendable}) {

@@ -12,7 +12,7 @@
 namespace {
 
 using search_testing::IdsOf;
-using search_testing::PackSpec;
+using search_testing::TestPack;
 using Ids = std::vector<std::string>;
 namespace files = recommendation_files;
 
@@ -21,22 +21,22 @@ constexpr const char* kFood = "mnb0x7U8ou";
 
 // Browsable packs with names that resemble nothing else; the collection's pack "own" (folder
 // "Forest") makes the packs titled "Forest N" its candidates, 300 points each, in catalogue order.
-std::vector<PackSpec> Packs(int candidates) {
-    std::vector<PackSpec> specs = {
+std::vector<TestPack> Packs(int candidates) {
+    std::vector<TestPack> packs = {
         {.id = "own", .title = "Forest", .folder = "Forest"},
         {.id = "o2", .title = "Quiet"},
         {.id = "o3", .title = "Still"},
         {.id = "o4", .title = "Hush"},
     };
     const char* names[] = {"Harbour", "Meadow", "Canyon", "Glacier", "Desert", "Tundra", "Lagoon"};
-    for (int i = 0; i < 7; ++i) specs.push_back({.id = "h" + std::to_string(i + 1), .title = names[i]});
+    for (int i = 0; i < 7; ++i) packs.push_back({.id = "h" + std::to_string(i + 1), .title = names[i]});
     for (int i = 1; i <= candidates; ++i)
-        specs.push_back({.id = "c" + std::to_string(i), .title = "Forest " + std::to_string(i)});
-    specs.push_back({.id = "n1", .title = "Fern", .category = kNature});
-    specs.push_back({.id = "n2", .title = "Moss", .category = kNature});
-    specs.push_back({.id = "f1", .title = "Bread", .category = kFood});
-    specs.push_back({.id = "f2", .title = "Cheese", .category = kFood});
-    return specs;
+        packs.push_back({.id = "c" + std::to_string(i), .title = "Forest " + std::to_string(i)});
+    packs.push_back({.id = "n1", .title = "Fern", .category = kNature});
+    packs.push_back({.id = "n2", .title = "Moss", .category = kNature});
+    packs.push_back({.id = "f1", .title = "Bread", .category = kFood});
+    packs.push_back({.id = "f2", .title = "Cheese", .category = kFood});
+    return packs;
 }
 
 class Recommendations : public ::testing::Test {

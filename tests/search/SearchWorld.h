@@ -13,7 +13,7 @@
 
 namespace search_testing {
 
-struct PackSpec {
+struct TestPack {
     std::string id;
     std::string title;   // the display title
     std::string folder;  // the folder name; the title when empty
@@ -26,29 +26,29 @@ struct PackSpec {
     std::string category = "cat";
 };
 
-inline platform::Json PackJson(const PackSpec& spec) {
+inline platform::Json PackJson(const TestPack& made) {
     platform::Json images = platform::Json::array();
-    for (std::size_t i = 0; i < spec.pictures.size(); ++i)
-        images.push_back({{"imageId", std::to_string(i + 1)}, {"tags", spec.pictures[i]}});
-    return {{"objectId", spec.id},
-            {"subCatname", spec.folder.empty() ? spec.title : spec.folder},
-            {"subCatDisplayName", spec.title},
-            {"isLocal", spec.local ? "true" : "false"},
-            {"isDailyFree", spec.daily ? "true" : "false"},
-            {"isPremium", spec.premium ? "true" : "false"},
-            {"publishStatus", spec.status},
-            {"tags", spec.tags},
+    for (std::size_t i = 0; i < made.pictures.size(); ++i)
+        images.push_back({{"imageId", std::to_string(i + 1)}, {"tags", made.pictures[i]}});
+    return {{"objectId", made.id},
+            {"subCatname", made.folder.empty() ? made.title : made.folder},
+            {"subCatDisplayName", made.title},
+            {"isLocal", made.local ? "true" : "false"},
+            {"isDailyFree", made.daily ? "true" : "false"},
+            {"isPremium", made.premium ? "true" : "false"},
+            {"publishStatus", made.status},
+            {"tags", made.tags},
             {"imagesData", images}};
 }
 
-inline KTDataModel::KTMetaDataModel Catalogue(const std::vector<PackSpec>& specs) {
+inline KTDataModel::KTMetaDataModel Catalogue(const std::vector<TestPack>& packs) {
     platform::Json categories = platform::Json::array();
-    for (const PackSpec& spec : specs) {
-        if (categories.empty() || categories.back()["objectId"] != spec.category)
-            categories.push_back({{"objectId", spec.category},
-                                  {"name", "Category " + spec.category},
+    for (const TestPack& made : packs) {
+        if (categories.empty() || categories.back()["objectId"] != made.category)
+            categories.push_back({{"objectId", made.category},
+                                  {"name", "Category " + made.category},
                                   {"subcategories", platform::Json::array()}});
-        categories.back()["subcategories"].push_back(PackJson(spec));
+        categories.back()["subcategories"].push_back(PackJson(made));
     }
     return KTDataModel::KTMetaDataModel(platform::Json{{"Categories", categories}}, false);
 }
@@ -60,11 +60,11 @@ class SearchWorld {
     };
 
     SearchWorld() = default;
-    explicit SearchWorld(const std::vector<PackSpec>& specs) : catalogue(Catalogue(specs)) {}
+    explicit SearchWorld(const std::vector<TestPack>& packs) : catalogue(Catalogue(packs)) {}
     SearchWorld(const SearchWorld&) = delete;
     SearchWorld& operator=(const SearchWorld&) = delete;
 
-    void SetCatalogue(const std::vector<PackSpec>& specs) { catalogue = Catalogue(specs); }
+    void SetCatalogue(const std::vector<TestPack>& packs) { catalogue = Catalogue(packs); }
 
     // A signed-in player whose pack list holds these packs, in this order.
     void GivePlayer(const std::vector<std::string>& packIds) {

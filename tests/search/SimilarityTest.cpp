@@ -12,9 +12,9 @@
 namespace {
 
 using search_testing::IdsOf;
-using search_testing::PackSpec;
 using search_testing::PairsOf;
 using search_testing::SearchWorld;
+using search_testing::TestPack;
 using Ids = std::vector<std::string>;
 using Pairs = std::vector<std::pair<std::string, int>>;
 
@@ -151,12 +151,12 @@ TEST(Similarity, AnEmptyWordIsSkipped) {
 }
 
 TEST(CollectionCandidates, SumOverThePlayersPacksAndLeaveThemOut) {
-    std::vector<PackSpec> specs = {
+    std::vector<TestPack> packs = {
         {.id = "forestRiver", .title = "Forest River"},   {.id = "riverStones", .title = "River Stones"},
         {.id = "forestFloor", .title = "Forest Floor"},   {.id = "a", .title = "Forest", .folder = "Forest"},
         {.id = "b", .title = "River", .folder = "River"}, {.id = "weak", .title = "Weak", .tags = {"forest"}},
     };
-    SearchWorld world(specs);
+    SearchWorld world(packs);
     EXPECT_EQ(IdsOf(Utility::GetSubcategoriesForRecommendedForYou(world.search)), Ids{});  // no player
     world.GivePlayer({});
     EXPECT_EQ(IdsOf(Utility::GetSubcategoriesForRecommendedForYou(world.search)), Ids{});
@@ -165,8 +165,8 @@ TEST(CollectionCandidates, SumOverThePlayersPacksAndLeaveThemOut) {
               (Ids{"forestRiver", "forestFloor", "riverStones"}));
 
     for (int i = 0; i < 60; ++i)
-        specs.push_back({.id = "f" + std::to_string(i), .title = "Forest " + std::to_string(i)});
-    world.SetCatalogue(specs);
+        packs.push_back({.id = "f" + std::to_string(i), .title = "Forest " + std::to_string(i)});
+    world.SetCatalogue(packs);
     auto many = IdsOf(Utility::GetSubcategoriesForRecommendedForYou(world.search));
     ASSERT_EQ(many.size(), 50u);
     EXPECT_EQ((Ids{many[0], many[1], many[2], many[3]}), (Ids{"forestRiver", "forestFloor", "f0", "f1"}));
