@@ -52,8 +52,8 @@ class KTRecommendationController {
     void SaveRecommendationState();
     // The whole seconds a pack page was open.
     void SetBrowsingHistory(std::string_view SubcateId, double time);
-    // Forgets the collection's packs in the records and the history, for a player whose pack list
-    // came from another device; writes the history only.
+    // Forgets the collection's packs: their records, their places on the list and their browsing
+    // time. Nothing calls it yet; it writes the history only.
     void UpdateRecommendationOnFacebookConnect();
 
     // The recommended list, read by the shop's Recommended row.

@@ -35,7 +35,8 @@ inline constexpr std::array<std::string_view, 3> kIgnoredTags = {"free photos", 
                                                                  "royalty free"};
 bool IsIgnoredTag(std::string_view tag);
 
-// The display title lower-cased, as 16-bit units.
+// The display title lower-cased, as 16-bit units. The game's case mapping ignores the locale, so
+// the device's lower-casing and the invariant one are the same here.
 std::u16string LoweredTitle(const KTDataModel::KTSubCategoryModel& pack);
 
 // The pack's score for the word, or none when neither the title scored nor a tag began with the
