@@ -30,7 +30,8 @@ bool IsInsideFolder(const fs::path& path, const fs::path& folder) {
 }
 
 Result<Bytes> ReadWholeFile(const fs::path& path, std::size_t maxBytes) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Non-blocking, so that a pipe put where a file should be is refused instead of waited on.
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) return ErrorFromErrno(errno, "open", path);
     struct FdCloser {
         int fd;

@@ -75,10 +75,10 @@ Result<Bytes> DecodeLzmaAlone(std::span<const std::uint8_t> input, const LzmaLim
     }
     std::unique_ptr<lzma_stream, StreamEnder> guard(&stream);
 
-    // One spare byte past a known size lets the decoder tell us it has finished.
-    Bytes out(
-        known ? static_cast<std::size_t>(claimed) + 1
-              : std::min<std::uint64_t>(limits.maxOutputBytes + 1, std::max(input.size() * 4, kGrowStep)));
+    // The buffer grows as the output comes, so a header that claims much over a stream that
+    // holds little costs little. One spare byte past a known size lets the decoder say it is done.
+    const std::uint64_t cap = (known ? claimed : limits.maxOutputBytes) + 1;
+    Bytes out(static_cast<std::size_t>(std::min<std::uint64_t>(cap, std::max(input.size() * 8, kGrowStep))));
     stream.next_in = input.data();
     stream.avail_in = input.size();
     stream.next_out = out.data();
@@ -88,14 +88,13 @@ Result<Bytes> DecodeLzmaAlone(std::span<const std::uint8_t> input, const LzmaLim
         if (ret == LZMA_STREAM_END) break;
         if (ret != LZMA_OK) return DecodeError(ret, limits);
         if (stream.avail_out == 0) {
-            if (known || stream.total_out > limits.maxOutputBytes) {
-                return MakeError(ErrorKind::TooLarge,
-                                 "the LZMA stream unpacks to more than " +
-                                     std::to_string(known ? claimed : limits.maxOutputBytes) + " bytes");
+            if (out.size() >= cap) {
+                return MakeError(ErrorKind::TooLarge, "the LZMA stream unpacks to more than " +
+                                                          std::to_string(cap - 1) + " bytes");
             }
             std::size_t used = out.size();
-            out.resize(static_cast<std::size_t>(std::min<std::uint64_t>(
-                limits.maxOutputBytes + 1, std::max<std::uint64_t>(used * 2, kGrowStep))));
+            out.resize(static_cast<std::size_t>(
+                std::min<std::uint64_t>(cap, std::max<std::uint64_t>(used * 2, kGrowStep))));
             stream.next_out = out.data() + used;
             stream.avail_out = out.size() - used;
         }

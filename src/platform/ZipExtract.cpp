@@ -200,14 +200,19 @@ Result<ZipExtractReport> ExtractZip(const fs::path& archivePath, const fs::path&
 
     for (const auto& entry : plan) {
         fs::path destination = target / fs::path(entry.name).lexically_normal();
-        fs::create_directories(destination.parent_path(), ec);
-        if (ec) return ErrorFromErrno(ec.value(), "create the folder", destination.parent_path());
-        // A link already in the target (left by an earlier archive or by hand) could lead out.
-        fs::path realFolder = fs::canonical(destination.parent_path(), ec);
-        if (ec || !IsInsideFolder(realFolder, target)) {
+        fs::path folder = destination.parent_path();
+        // A link already in the target (left by an earlier archive or by hand) could lead out:
+        // where the existing part of the folder really is decides, before anything is made.
+        fs::path existing = folder;
+        while (!fs::exists(fs::symlink_status(existing, ec)) && existing != target)
+            existing = existing.parent_path();
+        fs::path realExisting = fs::canonical(existing, ec);
+        if (ec || !IsInsideFolder(realExisting, target)) {
             skip(entry.name, "its folder leads outside the target");
             continue;
         }
+        fs::create_directories(folder, ec);
+        if (ec) return ErrorFromErrno(ec.value(), "create the folder", folder);
         auto linkStatus = fs::symlink_status(destination, ec);
         if (fs::is_symlink(linkStatus) || fs::is_directory(linkStatus)) {
             skip(entry.name, "a link or a folder of that name is in the way");

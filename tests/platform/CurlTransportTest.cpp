@@ -83,10 +83,10 @@ TEST_F(CurlTransportTest, StatusCodesAndBodies) {
 TEST_F(CurlTransportTest, PostCarriesHeadersAndABodyOfAnyBytes) {
     std::string body("{\"appId\":\"x\"}\0\x01\xff", 16);
     HttpHandle handle = client.Post(server.Url("/echo"), body,
-                                    {{"X-Test", "Parse key"}, {"Content-Type", "application/json"}});
+                                    {{"X-Test", "rest key"}, {"Content-Type", "application/json"}});
     ASSERT_TRUE(WaitDone(handle));
     ASSERT_TRUE(handle.Succeeded()) << handle.GetError()->message;
-    EXPECT_EQ(handle.Body(), "POST\nParse key\n" + body);
+    EXPECT_EQ(handle.Body(), "POST\nrest key\n" + body);
 
     HttpHandle get = client.Get(server.Url("/echo"), {{"X-Test", "signed"}});
     ASSERT_TRUE(WaitDone(get));

@@ -93,6 +93,8 @@ TEST_F(DataDirTest, WholeFilesRoundTripAndReadsAreBounded) {
     EXPECT_TRUE(dir->ReadBytes("big", 100));
 
     EXPECT_EQ(dir->ReadText("missing").kind(), ErrorKind::NotFound);
+    ASSERT_EQ(::mkfifo((Data() / "pipe").c_str(), 0600), 0);
+    EXPECT_EQ(dir->ReadText("pipe").kind(), ErrorKind::Io);  // refused, not waited on
     // Writes do not make folders: the caller decides where folders come into being.
     EXPECT_EQ(dir->WriteFile("nofolder/file", "x").kind(), ErrorKind::NotFound);
     EXPECT_FALSE(fs::exists(Data() / "nofolder"));

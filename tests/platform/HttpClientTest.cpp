@@ -75,11 +75,11 @@ class HttpClientTest : public ::testing::Test {
 };
 
 TEST_F(HttpClientTest, ASwappedTransportAnswersWithNoPortOpened) {
-    transport->answers["https://parse.example/functions/updateTime"] = {
+    transport->answers["https://backend.example/functions/updateTime"] = {
         .status = 200, .body = R"({"result":{"status":2000}})"};
     transport->answers["https://cdn.example/missing.jpg"] = {.status = 404, .body = "no such picture"};
 
-    HttpHandle ok = client.Post("https://parse.example/functions/updateTime", "{}");
+    HttpHandle ok = client.Post("https://backend.example/functions/updateTime", "{}");
     ASSERT_TRUE(ok.IsDone());
     EXPECT_TRUE(ok.Succeeded());
     EXPECT_EQ(ok.StatusCode(), 200);

@@ -104,7 +104,7 @@ TEST(Hash, Sha1HmacAndBase64AgainstPublishedVectors) {
               "b617318655057264e28bc0b6fb378c8ef146be00");
     EXPECT_EQ(platform::ToHex(platform::HmacSha1("Jefe", "what do ya want for nothing?")),
               "effcdf6ae5eb2fa2d27416d5f184df9c259a7c79");
-    // The storage signature example of the S3 REST authentication documentation.
+    // The signing example published for the cloud storage interface.
     auto signature =
         platform::HmacSha1("wJalrXUtnFEMI/K7MDENG/bPxRfiCYEXAMPLEKEY",
                            "GET\n\n\nTue, 27 Mar 2007 19:36:42 +0000\n/johnsmith/photos/puppy.jpg");

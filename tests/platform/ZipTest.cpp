@@ -144,13 +144,14 @@ TEST_F(ZipTest, EntriesThatWouldLeaveTheTargetOrMakeLinksAreSkipped) {
     raw.Add("images/../../evil2.txt", "x");
     raw.MakeLink(raw.Add("images/link", (temp / "outside").string()));
     raw.Add("thumb_c/through-link.jpg", "x");
+    raw.Add("thumb_c/deeper/through-link.jpg", "x");
     raw.Add("images/good.jpg", "good");
     ASSERT_TRUE(raw.Close());
 
     auto report = ExtractZip(temp / "hostile.zip", temp / "pack");
     ASSERT_TRUE(report) << report.message();
     EXPECT_EQ(report->files, 1u);
-    EXPECT_EQ(report->skipped.size(), 5u);
+    EXPECT_EQ(report->skipped.size(), 6u);
     EXPECT_EQ(Slurp(temp / "pack" / "images" / "good.jpg"), "good");
     EXPECT_FALSE(fs::exists(fs::symlink_status(temp / "pack" / "images" / "link")));
     EXPECT_TRUE(fs::is_empty(temp / "outside"));

@@ -45,6 +45,14 @@ void Component::destroyImmediate() {
 }
 
 RoutineId Component::startRoutine(Routine routine) {
+    return launch(std::move(routine), nullptr);
+}
+
+RoutineId Component::startKeyedRoutine(const MethodKey& key, Routine routine) {
+    return launch(std::move(routine), &key);
+}
+
+RoutineId Component::launch(Routine routine, const MethodKey* key) {
     if (!object_) {
         logMisuse("startRoutine");
         return {};
@@ -54,7 +62,11 @@ RoutineId Component::startRoutine(Routine routine) {
         spdlog::error("Routine not started: '{}' is hidden ({})", object_->path(), typeid(*this).name());
         return {};
     }
-    return world_->routines_.start(*this, std::move(routine));
+    return world_->routines_.start(*this, std::move(routine), key);
+}
+
+void Component::stopKeyedRoutines(const MethodKey& key) {
+    if (world_ && routineCount_ > 0) world_->routines_.stopAll(*this, &key);
 }
 
 void Component::stopRoutine(RoutineId id) {
@@ -96,6 +108,12 @@ bool Component::isInvoking() const {
 }
 
 void Component::addReceiver(std::string name, std::function<bool(const MessageArg&)> call) {
+    // A name stands for one method, so registering it again (say in every onEnable) replaces it.
+    for (auto& r : receivers_)
+        if (r.name == name) {
+            r.call = std::move(call);
+            return;
+        }
     receivers_.push_back({std::move(name), std::move(call)});
 }
 

@@ -71,6 +71,12 @@ class Component {
 
     // Routines (see Routine.h). Starting one on a hidden object is refused and logged.
     RoutineId startRoutine(Routine routine);
+    // The same, remembering which method made it, so that it can be stopped by that method (every
+    // routine of this component made by it): startRoutine(&Shop::AutoScroll), stopRoutine(&Shop::AutoScroll).
+    template <class T, class... P, class... A>
+    RoutineId startRoutine(Routine (T::*method)(P...), A&&... args);
+    template <class T, class... P>
+    void stopRoutine(Routine (T::*method)(P...));
     void stopRoutine(RoutineId id);
     void stopAllRoutines();
     bool isRoutineRunning(RoutineId id) const;
@@ -130,6 +136,9 @@ class Component {
 
     template <class T>
     T* self(const char* what);
+    RoutineId startKeyedRoutine(const MethodKey& key, Routine routine);
+    RoutineId launch(Routine routine, const MethodKey* key);
+    void stopKeyedRoutines(const MethodKey& key);
     void scheduleCall(MethodKey key, std::function<void()> call, float delay, float interval, bool repeat);
     void cancelCall(const MethodKey* key);
     bool hasCall(const MethodKey* key) const;
@@ -157,6 +166,18 @@ T* Component::self(const char* what) {
     T* t = dynamic_cast<T*>(this);
     if (!t) logMisuse(what);
     return t;
+}
+
+template <class T, class... P, class... A>
+RoutineId Component::startRoutine(Routine (T::*method)(P...), A&&... args) {
+    T* t = self<T>("startRoutine");
+    if (!t) return {};
+    return startKeyedRoutine(MethodKey::of(method), (t->*method)(std::forward<A>(args)...));
+}
+
+template <class T, class... P>
+void Component::stopRoutine(Routine (T::*method)(P...)) {
+    stopKeyedRoutines(MethodKey::of(method));
 }
 
 template <class T>

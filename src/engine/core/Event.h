@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/Lifetime.h"
@@ -29,9 +30,11 @@ struct SubscriptionId {
 template <class... Args>
 class Event {
   public:
-    template <class T>
-    requires HasLifetime<T>
-    void subscribe(T* owner, void (T::*method)(Args...)) {
+    // The method may belong to a base class of the owner.
+    template <class T, class C>
+    void subscribe(T* owner, void (C::*method)(Args...)) {
+        static_assert(HasLifetime<T> && std::is_base_of_v<C, T>,
+                      "the owner is a component (or has a lifetime)");
         if (!owner) return;
         MethodKey key = MethodKey::of(method);
         if (findMember(owner, key)) return;
@@ -39,8 +42,8 @@ class Event {
              [owner, method](Args... args) { (owner->*method)(std::forward<Args>(args)...); }});
     }
 
-    template <class T>
-    void unsubscribe(T* owner, void (T::*method)(Args...)) {
+    template <class T, class C>
+    void unsubscribe(T* owner, void (C::*method)(Args...)) {
         MethodKey key = MethodKey::of(method);
         removeIf([&](const Sub& s) { return s.owner == owner && s.key == key; });
     }
@@ -56,8 +59,8 @@ class Event {
     }
 
     // True when this owner's method is subscribed and the owner lives.
-    template <class T>
-    bool isSubscribed(const T* owner, void (T::*method)(Args...)) const {
+    template <class T, class C>
+    bool isSubscribed(const T* owner, void (C::*method)(Args...)) const {
         return findMember(owner, MethodKey::of(method));
     }
     std::size_t size() const {

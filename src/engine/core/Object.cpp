@@ -184,6 +184,7 @@ void Object::attachComponent(std::unique_ptr<Component> component) {
     c.world_ = world_;
     c.dying_ = dying_;
     components_.push_back(std::move(component));
+    world_->touch();
     world_->registerComponent(c);
     world_->refresh(c, false);
 }

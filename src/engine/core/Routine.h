@@ -15,6 +15,7 @@
 // component that started it and stops, its frame destroyed, when that component is destroyed or
 // its object is hidden; stopRoutine and stopAllRoutines stop it earlier. A routine that stops
 // itself (directly or by hiding its own object) is torn down as soon as it next waits or returns.
+// A routine may await another component's routine; the chain stops if that component goes.
 // Never write a routine as a capturing lambda: the captures die before the routine does.
 // An exception that escapes a routine ends it (and the routines awaiting it) and is logged.
 #include <coroutine>
@@ -23,6 +24,8 @@
 #include <functional>
 #include <memory>
 #include <utility>
+
+#include "engine/core/Lifetime.h"
 
 namespace engine {
 
@@ -100,6 +103,13 @@ class Routine {
     };
 
     struct promise_type {
+        promise_type() = default;
+        // A member routine of a component (or anything with a lifetime) remembers whose it is,
+        // so that a routine awaiting another component's routine stops when that one goes.
+        template <class Self, class... A>
+        requires HasLifetime<Self>
+        explicit promise_type(Self& self, A&...) : self(self.lifetime().token()) {}
+
         Routine get_return_object() { return Routine(CoHandle::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }
         FinalWait final_suspend() noexcept { return {}; }
@@ -122,6 +132,7 @@ class Routine {
             return {[p = std::move(request)] { return !p || static_cast<bool>(p->isDone()); }};
         }
 
+        Lifetime::Token self;                     // empty for routines that are not members
         detail::RoutineRecord* record = nullptr;  // the started routine this frame runs under
         CoHandle parent;                          // the routine awaiting this one, if nested
         detail::RoutineWait wait;

@@ -13,9 +13,10 @@ RoutineRunner::~RoutineRunner() {
         if (r && r->top) r->top.destroy();
 }
 
-RoutineId RoutineRunner::start(Component& owner, Routine routine) {
+RoutineId RoutineRunner::start(Component& owner, Routine routine, const MethodKey* key) {
     if (routine.done()) return {};
     auto record = std::make_unique<RoutineRecord>();
+    if (key) record->key = *key;
     record->runner = this;
     record->owner = &owner;
     record->id = RoutineId{nextId_++};
@@ -79,10 +80,10 @@ void RoutineRunner::stop(RoutineId id, const Component* owner) {
     }
 }
 
-void RoutineRunner::stopAll(const Component& owner) {
+void RoutineRunner::stopAll(const Component& owner, const MethodKey* key) {
     for (std::size_t i = 0; i < records_.size() && owner.routineCount_ > 0; ++i) {
         auto& r = records_[i];
-        if (!r || r->owner != &owner) continue;
+        if (!r || r->owner != &owner || (key && r->key != *key)) continue;
         if (r->running)
             orphan(*r);
         else
@@ -106,6 +107,12 @@ std::size_t RoutineRunner::count() const {
     std::size_t n = 0;
     for (auto& r : records_) n += r && !r->finished && !r->stopRequested;
     return n;
+}
+
+bool RoutineRunner::membersAlive(const RoutineRecord& r) const {
+    for (Routine::CoHandle h = r.leaf; h; h = h.promise().parent)
+        if (h.promise().self && !Lifetime::alive(h.promise().self)) return false;
+    return true;
 }
 
 bool RoutineRunner::due(const RoutineRecord& r) const {
@@ -132,8 +139,13 @@ void RoutineRunner::resumeDue() {
     std::size_t n = records_.size();
     for (std::size_t i = 0; i < n; ++i) {
         RoutineRecord* r = records_[i].get();
-        if (!r || r->running || r->finished || r->stopRequested || r->owner->destroying() || !due(*r))
+        if (!r || r->running || r->finished || r->stopRequested || r->owner->destroying()) continue;
+        // A nested routine of another component that has gone takes the whole chain with it.
+        if (!membersAlive(*r)) {
+            release(i);
             continue;
+        }
+        if (!due(*r)) continue;
         run(*r);
         if (records_[i] && (records_[i]->finished || records_[i]->stopRequested)) release(i);
     }

@@ -5,8 +5,10 @@
 // Invariants: a record's frame is destroyed exactly once, never while it is on the call stack
 // (`running`); a record belongs to one live component, whose routineCount_ counts it.
 #include <memory>
+#include <optional>
 #include <vector>
 
+#include "engine/core/MethodKey.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Time.h"
 
@@ -20,6 +22,7 @@ struct RoutineRecord {
     RoutineRunner* runner = nullptr;
     Component* owner = nullptr;
     RoutineId id;
+    std::optional<MethodKey> key;
     Routine::CoHandle top;
     Routine::CoHandle leaf;  // the innermost routine of a nested chain: the one that waits
     bool running = false;
@@ -37,9 +40,11 @@ class RoutineRunner {
     const Time& time() const { return time_; }
 
     // Runs the routine to its first wait. Answers an empty id when it ended there already.
-    RoutineId start(Component& owner, Routine routine);
+    // `key`: the method that made it, for stopping by method.
+    RoutineId start(Component& owner, Routine routine, const MethodKey* key = nullptr);
     void stop(RoutineId id, const Component* owner);
-    void stopAll(const Component& owner);
+    // key null: every routine of the owner.
+    void stopAll(const Component& owner, const MethodKey* key = nullptr);
     bool isRunning(RoutineId id, const Component* owner) const;
     std::size_t count() const;
 
@@ -48,6 +53,7 @@ class RoutineRunner {
 
   private:
     bool due(const RoutineRecord& record) const;
+    bool membersAlive(const RoutineRecord& record) const;
     void run(RoutineRecord& record);
     void release(std::size_t index);
     void orphan(RoutineRecord& record);

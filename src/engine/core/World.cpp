@@ -42,6 +42,14 @@ void World::setTimeScale(float scale) {
     time_.timeScale = scale > 0 ? scale : 0;
 }
 
+void World::setScreen(ScreenInfo screen) {
+    screen.width = std::max(screen.width, 1);
+    screen.height = std::max(screen.height, 1);
+    if (screen == screen_) return;
+    screen_ = screen;
+    touch();
+}
+
 void World::step(float dt) {
     if (inFrame_) {
         spdlog::error("World::step called from inside a frame; ignored");
@@ -86,6 +94,7 @@ void World::runFrame(float dt) {
     }
     delayed_.runDue();
     routines_.resumeDue();
+    tweens_.advance();
     n = components_.size();
     for (std::size_t i = 0; i < n; ++i) {
         Component* c = components_[i];
@@ -254,11 +263,13 @@ void World::registerScene(std::string name, SceneBuilder builder) {
 }
 
 bool World::loadScene(std::string_view name, LoadMode mode) {
+    if (tearingDown_) return false;
     if (!sceneBuilders_.contains(name)) {
         spdlog::error("Scene '{}' is not registered; nothing loaded", name);
         return false;
     }
-    if (inFrame_)
+    // During a frame, or asked by a scene being built or torn down: at the end of the frame.
+    if (inFrame_ || loading_)
         sceneOps_.push_back({SceneOp::Kind::Load, std::string(name), mode, nullptr, {}, 0});
     else
         performLoad(std::string(name), mode, nullptr);
@@ -267,7 +278,7 @@ bool World::loadScene(std::string_view name, LoadMode mode) {
 
 std::shared_ptr<SceneLoad> World::loadSceneAsync(std::string_view name, LoadMode mode) {
     auto op = std::make_shared<SceneLoad>(std::string(name), mode, time_.frameCount);
-    if (!sceneBuilders_.contains(name)) {
+    if (tearingDown_ || !sceneBuilders_.contains(name)) {
         spdlog::error("Scene '{}' is not registered; nothing loaded", name);
         op->done_ = true;
         op->failed_ = true;
@@ -284,7 +295,7 @@ void World::unloadScene(Scene& scene) {
     }
     if (!scene.loaded_) return;
     scene.loaded_ = false;
-    if (inFrame_)
+    if (inFrame_ || loading_)
         sceneOps_.push_back(
             {SceneOp::Kind::Unload, scene.name(), LoadMode::Additive, nullptr, Handle<Scene>(&scene), 0});
     else
@@ -317,6 +328,7 @@ void World::runSceneOps(bool /*endOfFrame*/) {
 }
 
 void World::performLoad(const std::string& name, LoadMode mode, const std::shared_ptr<SceneLoad>& async) {
+    bool wasLoading = std::exchange(loading_, true);
     if (mode == LoadMode::Single) {
         std::vector<Handle<Scene>> old;
         for (auto& s : scenes_) old.emplace_back(s.get());
@@ -338,6 +350,7 @@ void World::performLoad(const std::string& name, LoadMode mode, const std::share
         spdlog::error("Building scene '{}' failed: {}", name, e.what());
     }
     endConstruction();
+    loading_ = wasLoading;
     touch();
     if (async) {
         async->done_ = true;
@@ -350,8 +363,10 @@ void World::performLoad(const std::string& name, LoadMode mode, const std::share
 void World::performUnload(Scene& scene) {
     scene.loaded_ = false;
     Handle<Scene> handle(&scene);
+    bool wasLoading = std::exchange(loading_, true);
     for (int pass = 0; pass < kMaxDestroyPasses && handle && scene.rootCount() > 0; ++pass)
         scene.destroyAll();
+    loading_ = wasLoading;
     if (!handle) return;
     std::erase_if(scenes_, [&](const auto& s) { return s.get() == &scene; });
     touch();

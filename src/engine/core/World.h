@@ -24,7 +24,9 @@
 #include "engine/core/Random.h"
 #include "engine/core/RoutineRunner.h"
 #include "engine/core/Scene.h"
+#include "engine/core/ScreenInfo.h"
 #include "engine/core/Time.h"
+#include "engine/core/TweenRunner.h"
 
 namespace engine {
 
@@ -55,7 +57,8 @@ class World {
     void touch() { ++version_; }
 
     // Scenes. Loads and unloads asked for during a frame happen at its end (after pending
-    // destruction), so nobody is destroyed under their own feet; outside a frame, at once.
+    // destruction), so nobody is destroyed under their own feet; outside a frame, at once, unless a
+    // scene is being built or torn down just then (they wait for the next frame's end).
     // An asynchronous load finishes at the end of the first frame that begins after it was asked.
     // Unknown names are logged and refused.
     void registerScene(std::string name, SceneBuilder builder);
@@ -94,6 +97,11 @@ class World {
 
     AppNotices& app() { return app_; }
 
+    // The device's screen. A new one is a change of what would be drawn (the window was resized
+    // or the driver chose another device). Sizes below one pixel read as one.
+    const ScreenInfo& screen() const { return screen_; }
+    void setScreen(ScreenInfo screen);
+
     // Checks the tree's invariants (parents, scenes, activity, the component list); logs the first
     // broken one and answers false. For tests.
     bool validate() const;
@@ -103,6 +111,10 @@ class World {
     friend class Component;
     friend class Scene;
     friend class AppNotices;
+    friend class Tweener;
+    friend class TweenRef;
+    friend void stopTweens(Object& object, bool jumpToEnd);
+    friend bool isTweening(const Object& object);
 
     struct SceneOp {
         enum class Kind { Load, Unload } kind;
@@ -137,6 +149,7 @@ class World {
     void forEachScene(F f) const;
 
     Time time_;
+    ScreenInfo screen_;
     Random random_;
     std::uint64_t version_ = 0;
     bool inFrame_ = false;
@@ -157,8 +170,10 @@ class World {
 
     detail::RoutineRunner routines_{time_};
     detail::DelayedCalls delayed_{time_};
+    detail::TweenRunner tweens_{time_};
     AppNotices app_{*this};
     bool tearingDown_ = false;
+    bool loading_ = false;  // a scene is being built or torn down
 };
 
 template <class F>

@@ -18,6 +18,10 @@ struct Request {
     bool isDone() const { return done; }
 };
 
+struct Fader : Component {
+    Routine FadeOut() { co_await seconds(1); }
+};
+
 // Each routine writes what it reached, with the frame it reached it in.
 struct Runner : Component {
     Log* log = nullptr;
@@ -75,6 +79,11 @@ struct Runner : Component {
     }
     Routine AwaitsFailure() {
         co_await Fails();
+        note("never");
+    }
+    Routine AwaitsAnother(Handle<Fader> fader) {
+        note("waiting");
+        co_await fader->FadeOut();
         note("never");
     }
     Routine HidesItself() {
@@ -160,6 +169,17 @@ TEST_F(Routines, StoppedByIdByHidingAndByDestruction) {
     EXPECT_TRUE(log.empty());
 }
 
+TEST_F(Routines, StartedAndStoppedByTheirMethod) {
+    runner.startRoutine(&Runner::Frames, 10);
+    runner.startRoutine(&Runner::Frames, 10);
+    RoutineId other = runner.startRoutine(runner.GameTime(0.25f));
+    frames(1);
+    runner.stopRoutine(&Runner::Frames);
+    EXPECT_TRUE(runner.isRoutineRunning(other));
+    frames(20);
+    EXPECT_THAT(log, ElementsAre("begin@0", "begin@0", "frame@1", "frame@1", "game@16"));
+}
+
 TEST_F(Routines, StartingOnAHiddenObjectIsRefused) {
     runner.object().setActive(false);
     EXPECT_FALSE(runner.startRoutine(runner.Frames(1)));
@@ -170,6 +190,16 @@ TEST_F(Routines, ARoutineThatHidesItsOwnObjectEndsAtItsNextWait) {
     runner.startRoutine(runner.HidesItself());
     frames(2);
     EXPECT_THAT(log, ElementsAre("hiding@0"));
+}
+
+TEST_F(Routines, AwaitingAnotherComponentsRoutineEndsWhenThatComponentGoes) {
+    Fader& fader = world.createObject("fader").add<Fader>();
+    RoutineId id = runner.startRoutine(runner.AwaitsAnother(Handle<Fader>(fader)));
+    frames(1);
+    fader.object().destroyImmediate();
+    frames(100);
+    EXPECT_THAT(log, ElementsAre("waiting@0"));
+    EXPECT_FALSE(runner.isRoutineRunning(id));
 }
 
 TEST_F(Routines, AnEscapingExceptionEndsTheChain) {
