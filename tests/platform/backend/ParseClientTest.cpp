@@ -166,6 +166,15 @@ TEST_P(ParseClientTest, LogInLogOutAndTheErrorsOfAccounts) {
     EXPECT_TRUE(out.IsCompleted());
     EXPECT_FALSE(client->CurrentUser().IsValid());
     EXPECT_FALSE(dataDir_->FileExists("currentUser"));
+
+    // Players' rows are private: nobody else reads them, by query or by id.
+    auto others = client->Find(ParseQuery("_User").WhereEqualTo("username", user.Username()));
+    ASSERT_TRUE(Finish(others));
+    EXPECT_TRUE(others.IsCompleted());
+    EXPECT_TRUE(others.Result().empty());
+    auto byId = client->Fetch(ParseObject::CreateWithoutData("_User", user.ObjectId()));
+    ASSERT_TRUE(Finish(byId));
+    EXPECT_EQ(byId.Error().code, parse_code::kObjectNotFound);
 }
 
 TEST_P(ParseClientTest, QueriesFilterOnValuesAndPointersIncludeCountAndFindTheFirstRow) {
