@@ -52,8 +52,10 @@ void BuildMenuScene(engine::Scene& scene) {
     } else {
         ui::Icon(home, "Logo", engine::icons::kPuzzle, 140, theme::kAccent).at(0, kWelcomeLogoY);
         ui::Label(home, "Title", "Tessora", theme::TextRole::Display).size(1200, 200).at(0, kWelcomeTitleY);
-        ui::Node line = ui::Label(home, "Welcome", "", theme::TextRole::Body).size(1200, 80).at(0, kWelcomeLineY);
-        home.object().add<MenuShellView>().welcome = engine::Handle<engine::Text>(line.object().get<engine::Text>());
+        ui::Node line =
+            ui::Label(home, "Welcome", "", theme::TextRole::Body).size(1200, 80).at(0, kWelcomeLineY);
+        home.object().add<MenuShellView>().welcome =
+            engine::Handle<engine::Text>(line.object().get<engine::Text>());
     }
     Fill(myCollection, "Menu - Collection");
     Fill(mainShop, "Menu - Shop");

@@ -35,18 +35,18 @@ inline constexpr Color kSecondary{58, 71, 89, 255};         // other buttons
 inline constexpr Color kSecondaryPressed{44, 54, 68, 255};  // pressed
 inline constexpr Color kDisabled{64, 70, 80, 255};          // any button that cannot be pressed
 inline constexpr Color kTextDisabled{150, 154, 160, 255};
-inline constexpr Color kProgress{47, 179, 166, 255};        // teal: bars and spinners
-inline constexpr Color kProgressTrack{255, 255, 255, 28};   // the bar's empty part
+inline constexpr Color kProgress{47, 179, 166, 255};       // teal: bars and spinners
+inline constexpr Color kProgressTrack{255, 255, 255, 28};  // the bar's empty part
 
 // --- Canvas and sizes, in canvas units. ---
 inline constexpr float kCanvasHeight = 1536;
-inline constexpr float kMargin = 64;           // from the screen's edges
-inline constexpr float kGap = 32;              // between things in a card
+inline constexpr float kMargin = 64;  // from the screen's edges
+inline constexpr float kGap = 32;     // between things in a card
 inline constexpr float kCardRadius = 40;
 inline constexpr float kCardPadding = 56;
-inline constexpr float kButtonHeight = 120;    // every touch target 110 or more
+inline constexpr float kButtonHeight = 120;  // every touch target 110 or more
 inline constexpr float kButtonWidth = 360;
-inline constexpr float kButtonRadius = 60;     // pill
+inline constexpr float kButtonRadius = 60;  // pill
 inline constexpr float kIconButtonSize = 112;
 inline constexpr float kIconSize = 56;
 inline constexpr float kBarHeight = 16;

@@ -2,7 +2,8 @@
 // The layout helpers every screen is written with, so that a layout reads like the screen:
 //
 //   auto& panel = ui::Card(parent, "Panel - Settings", {900, 760});
-//   ui::Button(panel, "Contact Us").at(0, -240).onTap(settings, &KTSettingScreenController::OnContactUsPressed);
+//   ui::Button(panel, "Contact Us").at(0, -240).onTap(settings,
+//   &KTSettingScreenController::OnContactUsPressed);
 //
 // Each helper makes one named object under its parent with the theme's look (theme.h): cards are
 // rounded with a soft shadow, buttons have pressed and disabled looks and are named for what the
