@@ -73,6 +73,21 @@ platform::Result<std::shared_ptr<LocalService>> LocalService::Open(LocalServiceO
         databaseFile = options.dataFolder / kDatabaseFile;
     }
     auto rows = LocalRows::Open(databaseFile, options.seed);
+    if (!rows && rows.kind() == ErrorKind::Corrupt && !databaseFile.empty()) {
+        // The game must start all the same: the damaged rows are kept aside for whoever wants to
+        // look at them, and the service begins again from the catalogue.
+        std::filesystem::path aside = databaseFile;
+        aside += ".damaged";
+        std::error_code ec;
+        std::filesystem::rename(databaseFile, aside, ec);
+        for (const char* extra : {"-wal", "-shm"}) {
+            std::filesystem::path part = databaseFile;
+            part += extra;
+            std::filesystem::remove(part, ec);
+        }
+        spdlog::error("built-in service: {}; set aside as {}", rows.message(), aside.string());
+        rows = LocalRows::Open(databaseFile, options.seed);
+    }
     if (!rows) return rows.error();
     std::shared_ptr<LocalService> service(
         new LocalService(std::move(options), std::move(*rows), std::move(*catalogue)));

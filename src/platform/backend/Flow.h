@@ -55,7 +55,8 @@ struct FlowPromise<void> : FlowPromiseBase {
 };
 
 // A lazy coroutine: it starts when awaited (or started by the client) and hands its value to the
-// coroutine that awaited it.
+// coroutine that awaited it. Callers await named locals, never temporaries: g++ 12 destroys a
+// temporary in a co_await expression at the wrong time.
 template <class T>
 class [[nodiscard]] Flow {
   public:

@@ -53,7 +53,8 @@ Flow<void> SignUpFlow(ParseClient::Core& core, FlowContext& ctx, std::shared_ptr
     // The rows the new account points to (its state row) must exist before it can point to them.
     std::vector<ParseObject> chain(1, user);
     for (const ParseObject& child : user.DirtyChildren()) {
-        auto failed = co_await core.SaveRow(ctx, child, chain);
+        auto step1 = core.SaveRow(ctx, child, chain);
+        auto failed = co_await step1;
         if (failed) {
             state->Fault(*failed);
             co_return;
@@ -61,9 +62,10 @@ Flow<void> SignUpFlow(ParseClient::Core& core, FlowContext& ctx, std::shared_ptr
     }
     Json body = user.DirtyColumnsForSave();
     body[std::string("password")] = password;
-    // Literals stay out of co_await expressions: g++ 12 cannot keep them in the frame.
+    // Literals and braces stay out of co_await expressions: g++ 12 cannot keep them in the frame.
     CallSpec spec = JsonPost("users", body, false);
-    Reply reply = co_await core.Call(ctx, spec);
+    auto step2 = core.Call(ctx, spec);
+    Reply reply = co_await step2;
     if (reply.error) {
         state->Fault(*reply.error);
         co_return;
@@ -81,7 +83,8 @@ Flow<void> SignUpFlow(ParseClient::Core& core, FlowContext& ctx, std::shared_ptr
 
 Flow<void> SignInFlow(ParseClient::Core& core, FlowContext& ctx, std::shared_ptr<TaskState<ParseUser>> state,
                       CallSpec spec, std::string password) {
-    Reply reply = co_await core.Call(ctx, spec);
+    auto step3 = core.Call(ctx, spec);
+    Reply reply = co_await step3;
     if (reply.error) {
         state->Fault(*reply.error);
         co_return;
@@ -98,7 +101,8 @@ Flow<void> SignInFlow(ParseClient::Core& core, FlowContext& ctx, std::shared_ptr
 Flow<void> LogOutFlow(ParseClient::Core& core, FlowContext& ctx, std::shared_ptr<TaskState<void>> state) {
     if (core.current.IsValid() && !core.current.SessionToken().empty()) {
         CallSpec spec = JsonPost("logout", Json::object());
-        Reply reply = co_await core.Exchange(ctx, spec, true);
+        auto step4 = core.Exchange(ctx, spec, true);
+        Reply reply = co_await step4;
         // A session the backend no longer knows is as good as ended.
         if (reply.error && reply.error->code != parse_code::kInvalidSessionToken)
             spdlog::info("backend: the log-out was not confirmed; the player is forgotten here all the same");
@@ -110,7 +114,8 @@ Flow<void> LogOutFlow(ParseClient::Core& core, FlowContext& ctx, std::shared_ptr
 Flow<void> SaveFlow(ParseClient::Core& core, FlowContext& ctx, std::shared_ptr<TaskState<void>> state,
                     ParseObject row) {
     std::vector<ParseObject> chain;
-    auto failed = co_await core.SaveRow(ctx, row, chain);
+    auto step5 = core.SaveRow(ctx, row, chain);
+    auto failed = co_await step5;
     if (failed) {
         state->Fault(*failed);
     } else {
@@ -126,7 +131,8 @@ Flow<void> FetchFlow(ParseClient::Core& core, FlowContext& ctx, std::shared_ptr<
     }
     CallSpec spec{.path = "classes/" + text::PercentEncode(row.ClassName()) + "/" +
                           text::PercentEncode(row.ObjectId())};
-    Reply reply = co_await core.Call(ctx, spec);
+    auto step6 = core.Call(ctx, spec);
+    Reply reply = co_await step6;
     if (reply.error) {
         state->Fault(*reply.error);
         co_return;
@@ -142,7 +148,8 @@ Flow<void> FindFlow(ParseClient::Core& core, FlowContext& ctx,
     if (firstOnly) query.Limit(1);
     CallSpec spec{.path = "classes/" + text::PercentEncode(query.ClassName()),
                   .query = query.ToQueryString()};
-    Reply reply = co_await core.Call(ctx, spec);
+    auto step7 = core.Call(ctx, spec);
+    Reply reply = co_await step7;
     std::vector<ParseObject> rows;
     if (!reply.error) {
         const Json& results = json::List(reply.json, "results");
@@ -172,7 +179,8 @@ Flow<void> CountFlow(ParseClient::Core& core, FlowContext& ctx, std::shared_ptr<
                      ParseQuery query) {
     CallSpec spec{.path = "classes/" + text::PercentEncode(query.ClassName()),
                   .query = query.ToQueryString(true)};
-    Reply reply = co_await core.Call(ctx, spec);
+    auto step8 = core.Call(ctx, spec);
+    Reply reply = co_await step8;
     if (reply.error) {
         state->Fault(*reply.error);
     } else if (!reply.json.is_object() || !reply.json["count"].is_number_integer()) {
@@ -193,7 +201,8 @@ Flow<void> UploadFlow(ParseClient::Core& core, FlowContext& ctx, std::shared_ptr
                   .body = std::move(bytes),
                   .contentType = contentType.empty() ? std::string("application/octet-stream") : contentType,
                   .withMasterKey = true};
-    Reply reply = co_await core.Call(ctx, spec);
+    auto step9 = core.Call(ctx, spec);
+    Reply reply = co_await step9;
     ParseFile file{json::Text(reply.json, "name"), json::Text(reply.json, "url")};
     if (reply.error) {
         state->Fault(*reply.error);
@@ -207,7 +216,8 @@ Flow<void> UploadFlow(ParseClient::Core& core, FlowContext& ctx, std::shared_ptr
 Flow<void> FunctionFlow(ParseClient::Core& core, FlowContext& ctx, std::shared_ptr<TaskState<Json>> state,
                         std::string name, Json parameters) {
     CallSpec spec = JsonPost("functions/" + text::PercentEncode(name), parameters);
-    Reply reply = co_await core.Call(ctx, spec);
+    auto step10 = core.Call(ctx, spec);
+    Reply reply = co_await step10;
     if (reply.error) {
         state->Fault(*reply.error);
     } else if (!reply.json.is_object() || !reply.json.contains("result")) {

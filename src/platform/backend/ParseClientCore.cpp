@@ -119,7 +119,8 @@ detail::Flow<Reply> ParseClient::Core::Exchange(detail::FlowContext& ctx, CallSp
     HttpRequest request = Build(spec, withSession);
     std::string described = DescribeForLog(request);
     spdlog::debug("backend: {}", described);
-    HttpHandle handle = co_await HttpAwait{ctx, http.Send(std::move(request))};
+    auto step1 = HttpAwait{ctx, http.Send(std::move(request))};
+    HttpHandle handle = co_await step1;
     Reply reply = ReadAnswer(described, handle);
     if (reply.error)
         spdlog::warn("backend: {} failed with code {}: {}", described, reply.error->code,
@@ -130,17 +131,20 @@ detail::Flow<Reply> ParseClient::Core::Exchange(detail::FlowContext& ctx, CallSp
 detail::Flow<Reply> ParseClient::Core::Call(detail::FlowContext& ctx, CallSpec spec) {
     bool hadSession = spec.withSession && spec.explicitSession.empty() && current.IsValid() &&
                       !current.SessionToken().empty();
-    Reply reply = co_await Exchange(ctx, spec, true);
+    auto step2 = Exchange(ctx, spec, true);
+    Reply reply = co_await step2;
     if (!hadSession || !reply.error || reply.error->code != parse_code::kInvalidSessionToken) co_return reply;
     // The backend refuses every request that carries a dead session, even those that need none.
     spdlog::info("backend: the session of player {} has expired; logging in again", current.ObjectId());
-    bool again = co_await LogInAgain(ctx);
+    auto step3 = LogInAgain(ctx);
+    bool again = co_await step3;
     if (!again) {
         spdlog::warn("backend: player {} could not log in again; going on without a session",
                      current.ObjectId());
         current.SetSessionToken({});
     }
-    co_return co_await Exchange(ctx, spec, again);
+    auto step4 = Exchange(ctx, spec, again);
+    co_return co_await step4;
 }
 
 detail::Flow<bool> ParseClient::Core::LogInAgain(detail::FlowContext& ctx) {
@@ -153,7 +157,8 @@ detail::Flow<bool> ParseClient::Core::LogInAgain(detail::FlowContext& ctx) {
                   .body = body.dump(),
                   .contentType = "application/json",
                   .withSession = false};
-    Reply reply = co_await Exchange(ctx, spec, false);
+    auto step5 = Exchange(ctx, spec, false);
+    Reply reply = co_await step5;
     std::string token = json::Text(reply.json, "sessionToken");
     if (reply.error || token.empty() || json::Text(reply.json, "objectId") != user.ObjectId())
         co_return false;
@@ -170,7 +175,8 @@ detail::Flow<std::optional<ParseError>> ParseClient::Core::SaveRow(detail::FlowC
         bool seen = false;
         for (const auto& c : chain) seen = seen || c.SameObject(child);
         if (seen) continue;  // a loop of pointers: that row is being saved already
-        auto failed = co_await SaveRow(ctx, child, chain);
+        auto step6 = SaveRow(ctx, child, chain);
+        auto failed = co_await step6;
         if (failed) co_return failed;
     }
     if (!row.IsDirty()) co_return std::nullopt;
@@ -186,7 +192,8 @@ detail::Flow<std::optional<ParseError>> ParseClient::Core::SaveRow(detail::FlowC
         spec.overrideMethod = "PUT";
         spec.path += "/" + text::PercentEncode(row.ObjectId());
     }
-    Reply reply = co_await Call(ctx, spec);
+    auto step7 = Call(ctx, spec);
+    Reply reply = co_await step7;
     if (reply.error) co_return reply.error;
     row.ApplySaved(reply.json);
     if (IsCurrent(row)) (void)remembered.Save(current);
