@@ -7,7 +7,7 @@
 namespace devtools {
 
 engine::Routine AmazonS3Test::Run() {
-    co_await SendAmasonS3Request(itemName);
+    return SendAmasonS3Request(itemName);
 }
 
 engine::Routine AmazonS3Test::SendAmasonS3Request(std::string item) {
@@ -23,11 +23,12 @@ engine::Routine AmazonS3Test::SendAmasonS3Request(std::string item) {
         platform::backend::SignedStorageGetHeaders(Services().storage, item, Services().clock->NowUtc());
     const std::string url = Services().storageUrl + platform::backend::EncodeStorageKey(item);
     platform::HttpHandle request = Services().http->Get(url, headers);
-    co_await WaitForRequest(&request, url);
+    auto waitForRequest = WaitForRequest(&request, url);
+    co_await waitForRequest;
 }
 
 engine::Routine AmazonS3Test::WaitForRequest(const platform::HttpHandle* request, std::string url) {
-    co_await AwaitHttp(request);
+    while (!request->IsDone()) co_await nextFrame();
     if (!request->Succeeded()) {
         Stop("WWW Error: " + request->GetError()->message + " for URL: " + url);
         co_return;

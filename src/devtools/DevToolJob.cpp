@@ -23,15 +23,11 @@ void DevToolJob::Stop(std::string reason) {
     outcome_ = Outcome::Stopped;
 }
 
-engine::Routine DevToolJob::AwaitHttp(const platform::HttpHandle* request) {
-    while (!request->IsDone()) co_await nextFrame();
-}
-
 engine::Routine DevToolJob::ReadAllRows(ParseQuery query, std::string countError, std::string pageError,
                                         std::vector<ParseObject>* rows) {
     const std::string table = query.ClassName();
     auto counting = Backend().Count(query);
-    co_await Await(counting);
+    while (!counting.IsDone()) co_await nextFrame();
     if (!counting.IsCompleted()) {
         Stop(countError + " (" + table + "): " + Failure(counting));
         co_return;
@@ -44,7 +40,7 @@ engine::Routine DevToolJob::ReadAllRows(ParseQuery query, std::string countError
     for (int page = 0; page < pages; ++page) {
         query.Skip(page * tables::kPageRows);
         auto finding = Backend().Find(query);
-        co_await Await(finding);
+        while (!finding.IsDone()) co_await nextFrame();
         if (!finding.IsCompleted()) {
             Stop(pageError + " (" + table + ", page " + std::to_string(page + 1) + " of " +
                  std::to_string(pages) + "): " + Failure(finding));

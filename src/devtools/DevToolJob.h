@@ -50,12 +50,9 @@ class DevToolJob : public engine::Component {
     void Stop(std::string reason);
     bool Stopped() const { return outcome_ == Outcome::Stopped; }
 
-    // Waits a frame at a time until the task has ended, however it ended.
-    template <class T>
-    engine::Routine Await(platform::backend::Task<T> task) {
-        while (!task.IsDone()) co_await nextFrame();
-    }
-    engine::Routine AwaitHttp(const platform::HttpHandle* request);
+    // Tasks are waited for a frame at a time: while (!task.IsDone()) co_await nextFrame(). A
+    // routine awaits other routines through named locals, never temporaries: g++ 12 destroys a
+    // temporary of a co_await expression at the wrong time.
 
     // Every row of the query's table that matches it, appended to `rows`: counts them, then reads
     // them page after page. A failed count stops the job with `countError`, a failed page with

@@ -18,12 +18,12 @@ constexpr std::size_t kProgressEvery = 100;
 
 engine::Routine KTAppCatDumpScript::Run() {
     spdlog::info("Invoking AppCatDump ....");
-    co_await AppCatDump();
+    return AppCatDump();
 }
 
 engine::Routine KTAppCatDumpScript::AppCatDump() {
     auto first = Backend().First(ParseQuery(std::string(tables::kApplication)));
-    co_await Await(first);
+    while (!first.IsDone()) co_await nextFrame();
     if (!first.IsCompleted()) {
         Stop("Error fetching AppId: " + Failure(first));
         co_return;
@@ -32,8 +32,9 @@ engine::Routine KTAppCatDumpScript::AppCatDump() {
     spdlog::info("linking every category to application {}", application.ObjectId());
 
     std::vector<ParseObject> categories;
-    co_await ReadAllRows(ParseQuery(std::string(tables::kCategory)), "Error fetching categories",
-                         "Error fetching categories", &categories);
+    auto reading = ReadAllRows(ParseQuery(std::string(tables::kCategory)), "Error fetching categories",
+                               "Error fetching categories", &categories);
+    co_await reading;
     if (Stopped()) co_return;
     if (categories.empty()) spdlog::warn("the Category table is empty: no category link to make");
 
@@ -49,7 +50,7 @@ engine::Routine KTAppCatDumpScript::AppCatDump() {
         link.Set(column::kCategoryObjectId, category);
         link.Set(column::kSortOrderCategory, *order);
         auto saving = Backend().Save(link);
-        co_await Await(saving);
+        while (!saving.IsDone()) co_await nextFrame();
         if (!saving.IsCompleted()) {
             Stop("Error saving record: category " + category.ObjectId() + ": " + Failure(saving));
             co_return;

@@ -17,14 +17,15 @@ constexpr std::size_t kProgressEvery = 100;
 
 engine::Routine KTAppCatSubDumpScript::Run() {
     spdlog::info("Invoking KTAppCatSubDumpScript");
-    co_await AppCatSubDump();
+    return AppCatSubDump();
 }
 
 engine::Routine KTAppCatSubDumpScript::AppCatSubDump() {
     std::vector<ParseObject> categoryLinks;
-    co_await ReadAllRows(ParseQuery(std::string(tables::kApplicationCategory)),
-                         "Error reading Application_Category table",
-                         "Error reading Application_Category table", &categoryLinks);
+    auto readingLinks = ReadAllRows(ParseQuery(std::string(tables::kApplicationCategory)),
+                                    "Error reading Application_Category table",
+                                    "Error reading Application_Category table", &categoryLinks);
+    co_await readingLinks;
     if (Stopped()) co_return;
     // Every link must say its category before any pack is linked, so a bad link costs no half run.
     std::vector<std::string> linkCategory;
@@ -38,8 +39,9 @@ engine::Routine KTAppCatSubDumpScript::AppCatSubDump() {
     }
 
     std::vector<ParseObject> packs;
-    co_await ReadAllRows(ParseQuery(std::string(tables::kSubCategory)), "Error read Subcategory Table",
-                         "Error read Subcategory Table", &packs);
+    auto readingPacks = ReadAllRows(ParseQuery(std::string(tables::kSubCategory)),
+                                    "Error read Subcategory Table", "Error read Subcategory Table", &packs);
+    co_await readingPacks;
     if (Stopped()) co_return;
     if (packs.empty()) spdlog::warn("the SubCategory table is empty: no pack link to make");
 
@@ -70,7 +72,7 @@ engine::Routine KTAppCatSubDumpScript::AppCatSubDump() {
         link.Set(column::kAppCategoryObjectId, categoryLinks[at]);
         link.Set(column::kSubcategoryObjectId, pack);
         auto saving = Backend().Save(link);
-        co_await Await(saving);
+        while (!saving.IsDone()) co_await nextFrame();
         if (!saving.IsCompleted()) {
             Stop("Error saving Subcategory_Application_Category row: pack " + id + ": " + Failure(saving));
             co_return;

@@ -29,9 +29,11 @@ engine::Routine KTMetaPostNew1::Run() {
     spdlog::info("{}", world().time().realtime);
     co_await seconds(kInitDelaySeconds);
     init();
-    co_await ReadCatalogue();
+    auto reading = ReadCatalogue();
+    co_await reading;
     if (Stopped()) co_return;
-    co_await Complete();
+    auto writing = Complete();
+    co_await writing;
 }
 
 void KTMetaPostNew1::PostMetaOnServer(std::string metaJson) {
@@ -45,22 +47,16 @@ void KTMetaPostNew1::init() {
 
 engine::Routine KTMetaPostNew1::ReadCatalogue() {
     spdlog::info("publishing the catalogue of application {}", applicationId);
-    co_await GetAppCategory();
-    if (Stopped()) co_return;
-    co_await GetCategories();
-    if (Stopped()) co_return;
-    co_await GetSubcategories();
-    if (Stopped()) co_return;
-    co_await GetSubcategoryAppCategory();
-    if (Stopped()) co_return;
-    co_await GetAllImages();
-    if (Stopped()) co_return;
-    co_await GetAllPackItems();
-    if (Stopped()) co_return;
-    co_await FetchPromotions();
-    if (Stopped()) co_return;
-    co_await FetchInAppBundles();
-    if (Stopped()) co_return;
+    // Each step joins what the ones before it read, so they run strictly in this order.
+    using Step = engine::Routine (KTMetaPostNew1::*)();
+    for (Step step : {&KTMetaPostNew1::GetAppCategory, &KTMetaPostNew1::GetCategories,
+                      &KTMetaPostNew1::GetSubcategories, &KTMetaPostNew1::GetSubcategoryAppCategory,
+                      &KTMetaPostNew1::GetAllImages, &KTMetaPostNew1::GetAllPackItems,
+                      &KTMetaPostNew1::FetchPromotions, &KTMetaPostNew1::FetchInAppBundles}) {
+        auto running = (this->*step)();
+        co_await running;
+        if (Stopped()) co_return;
+    }
     DataFetchingComplete();
 }
 
@@ -82,8 +78,9 @@ bool KTMetaPostNew1::Keep(RowMap& map, const ParseObject& row) {
 
 engine::Routine KTMetaPostNew1::GetAppCategory() {
     std::vector<ParseObject> rows;
-    co_await ReadAllRows(ForThisApplication(tables::kApplicationCategory, column::kAppObjectId),
-                         "GetAppCategories  : Faulted", "GetAppCategories  : Faulted", &rows);
+    auto reading = ReadAllRows(ForThisApplication(tables::kApplicationCategory, column::kAppObjectId),
+                               "GetAppCategories  : Faulted", "GetAppCategories  : Faulted", &rows);
+    co_await reading;
     if (Stopped()) co_return;
     RowMap seen;
     for (const auto& row : rows) {
@@ -100,8 +97,9 @@ engine::Routine KTMetaPostNew1::GetAppCategory() {
 
 engine::Routine KTMetaPostNew1::GetCategories() {
     std::vector<ParseObject> rows;
-    co_await ReadAllRows(ParseQuery(std::string(tables::kCategory)), "GetCategories  : Faulted",
-                         "GetCategories  : Faulted", &rows);
+    auto reading = ReadAllRows(ParseQuery(std::string(tables::kCategory)), "GetCategories  : Faulted",
+                               "GetCategories  : Faulted", &rows);
+    co_await reading;
     if (Stopped()) co_return;
     RowMap categories;
     for (const auto& row : rows)
@@ -129,8 +127,9 @@ engine::Routine KTMetaPostNew1::GetCategories() {
 
 engine::Routine KTMetaPostNew1::GetSubcategories() {
     std::vector<ParseObject> rows;
-    co_await ReadAllRows(ParseQuery(std::string(tables::kSubCategory)), "GetSubCategories  : Faulted",
-                         "GetSubCategories  : Faulted", &rows);
+    auto reading = ReadAllRows(ParseQuery(std::string(tables::kSubCategory)), "GetSubCategories  : Faulted",
+                               "GetSubCategories  : Faulted", &rows);
+    co_await reading;
     if (Stopped()) co_return;
     for (const auto& row : rows)
         if (!Keep(parseSubCategoryArray, row)) co_return;
@@ -139,8 +138,10 @@ engine::Routine KTMetaPostNew1::GetSubcategories() {
 
 engine::Routine KTMetaPostNew1::GetSubcategoryAppCategory() {
     std::vector<ParseObject> rows;
-    co_await ReadAllRows(ParseQuery(std::string(tables::kPackLink)), "SubcategoryAppCategory Fetch Error",
-                         "SubcategoryAppCategory Fetch Error", &rows);
+    auto step14 =
+        ReadAllRows(ParseQuery(std::string(tables::kPackLink)), "SubcategoryAppCategory Fetch Error",
+                    "SubcategoryAppCategory Fetch Error", &rows);
+    co_await step14;
     if (Stopped()) co_return;
     RowMap seen;
     for (const auto& row : rows) {
@@ -177,8 +178,9 @@ engine::Routine KTMetaPostNew1::GetSubcategoryAppCategory() {
 
 engine::Routine KTMetaPostNew1::GetAllImages() {
     std::vector<ParseObject> rows;
-    co_await ReadAllRows(ParseQuery(std::string(tables::kImages)), "Error returning count of images",
-                         "Image Fetch Error", &rows);
+    auto reading = ReadAllRows(ParseQuery(std::string(tables::kImages)), "Error returning count of images",
+                               "Image Fetch Error", &rows);
+    co_await reading;
     if (Stopped()) co_return;
     for (const auto& row : rows)
         if (!Keep(parseImagesDictionary, row)) co_return;
@@ -187,8 +189,9 @@ engine::Routine KTMetaPostNew1::GetAllImages() {
 
 engine::Routine KTMetaPostNew1::GetAllPackItems() {
     std::vector<ParseObject> rows;
-    co_await ReadAllRows(ParseQuery(std::string(tables::kPackItem)), "Pack Item Fetch Error",
-                         "Pack Item Fetch Error", &rows);
+    auto reading = ReadAllRows(ParseQuery(std::string(tables::kPackItem)), "Pack Item Fetch Error",
+                               "Pack Item Fetch Error", &rows);
+    co_await reading;
     if (Stopped()) co_return;
     for (const auto& row : rows) {
         auto link = KTPackItemModel::FromRow(*RecordRow(row));
@@ -223,8 +226,9 @@ engine::Routine KTMetaPostNew1::GetAllPackItems() {
 engine::Routine KTMetaPostNew1::FetchPromotions() {
     promotionsArray.clear();
     std::vector<ParseObject> rows;
-    co_await ReadAllRows(ForThisApplication(tables::kPromotions, column::kAppId), "Error FetchPromotions",
-                         "Error FetchPromotions", &rows);
+    auto reading = ReadAllRows(ForThisApplication(tables::kPromotions, column::kAppId),
+                               "Error FetchPromotions", "Error FetchPromotions", &rows);
+    co_await reading;
     if (Stopped()) co_return;
     if (rows.empty()) {
         spdlog::info("No result for category FetchPromotions:");
@@ -245,8 +249,9 @@ engine::Routine KTMetaPostNew1::FetchPromotions() {
 engine::Routine KTMetaPostNew1::FetchInAppBundles() {
     bundleItemsArray.clear();
     std::vector<ParseObject> rows;
-    co_await ReadAllRows(ForThisApplication(tables::kBundleItems, column::kAppId), "Error FetchInAppBundles",
-                         "Error FetchInAppBundles", &rows);
+    auto reading = ReadAllRows(ForThisApplication(tables::kBundleItems, column::kAppId),
+                               "Error FetchInAppBundles", "Error FetchInAppBundles", &rows);
+    co_await reading;
     if (Stopped()) co_return;
     if (rows.empty()) {
         spdlog::info("No result for category BundleItems:");

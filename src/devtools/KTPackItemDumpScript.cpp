@@ -10,11 +10,12 @@ namespace column = tables::column;
 
 engine::Routine KTPackItemDumpScript::Run() {
     spdlog::info("Invoking KTPackItemDumpScript");
-    co_await PackItemDump();
+    return PackItemDump();
 }
 
 engine::Routine KTPackItemDumpScript::PackItemDump() {
-    co_await ReadPicturesAndPackLinks();
+    auto readPicturesAndPackLinks = ReadPicturesAndPackLinks();
+    co_await readPicturesAndPackLinks;
     if (Stopped()) co_return;
 
     std::size_t ordinary = 0;
@@ -31,11 +32,11 @@ engine::Routine KTPackItemDumpScript::PackItemDump() {
         link.Set(column::kImageObjectId, picture.row);
         link.Set(column::kSubcategoryObjectId, picture.pack);
         auto saving = Backend().Save(link);
-        co_await Await(saving);
+        while (!saving.IsDone()) co_await nextFrame();
         if (!saving.IsCompleted()) {
             spdlog::warn("error saving : retrying ({})", Failure(saving));
             saving = Backend().Save(link);
-            co_await Await(saving);
+            while (!saving.IsDone()) co_await nextFrame();
         }
         if (saving.IsCompleted()) {
             ++linked;

@@ -12,11 +12,12 @@ namespace column = tables::column;
 
 engine::Routine KTPackItemPremiumDumpScript::Run() {
     spdlog::info("Invoking KTPackItemPremiumDumpScript");
-    co_await PackItemDump();
+    return PackItemDump();
 }
 
 engine::Routine KTPackItemPremiumDumpScript::PackItemDump() {
-    co_await ReadPicturesAndPackLinks();
+    auto readPicturesAndPackLinks = ReadPicturesAndPackLinks();
+    co_await readPicturesAndPackLinks;
     if (Stopped()) co_return;
 
     std::size_t premium = 0;
@@ -70,7 +71,7 @@ engine::Routine KTPackItemPremiumDumpScript::PackItemDump() {
                  picture.row.GetDate(column::kAvailableDate).valueOr(DateTime::Max()));
         link.Set(column::kOriginalImageId, sourceNumber);
         auto saving = Backend().Save(link);
-        co_await Await(saving);
+        while (!saving.IsDone()) co_await nextFrame();
         if (saving.IsCompleted()) {
             ++linked;
             spdlog::info("Posted");

@@ -42,12 +42,24 @@ void ParseTest::Failed(std::string what) {
 engine::Routine ParseTest::Run() {
     random_.seed(Services().seed);
     PrintCurrentUser();
-    if (signUpNewUser) co_await NewUser();
-    if (!login.empty()) co_await Login();
-    co_await Test1();
-    co_await GetStatisticsByUsersCount();
-    co_await GetStatisticsByTime();
-    if (Backend().CurrentUser().IsValid()) co_await Logout();
+    if (signUpNewUser) {
+        auto newUser = NewUser();
+        co_await newUser;
+    }
+    if (!login.empty()) {
+        auto login = Login();
+        co_await login;
+    }
+    auto test1 = Test1();
+    co_await test1;
+    auto getStatisticsByUsersCount = GetStatisticsByUsersCount();
+    co_await getStatisticsByUsersCount;
+    auto getStatisticsByTime = GetStatisticsByTime();
+    co_await getStatisticsByTime;
+    if (Backend().CurrentUser().IsValid()) {
+        auto logout = Logout();
+        co_await logout;
+    }
     if (failures_ > 0) {
         Stop(std::to_string(failures_) + " backend checks failed; the lines above say which");
         co_return;
@@ -71,7 +83,7 @@ engine::Routine ParseTest::Test1() {
     auto query = ParseQuery(std::string(tables::kCategory));
     query.WhereEqualTo(std::string(tables::column::kName), kTestCategoryName);
     auto finding = Backend().Find(query);
-    co_await Await(finding);
+    while (!finding.IsDone()) co_await nextFrame();
     spdlog::info("~~~Configurations request");
     if (!finding.IsCompleted()) {
         if (finding.IsFaulted()) spdlog::info("~~~ {}", finding.Error().message);
@@ -89,7 +101,7 @@ engine::Routine ParseTest::Login() {
         co_return;
     }
     auto logging = Backend().LogIn(login, Services().defaultPassword);
-    co_await Await(logging);
+    while (!logging.IsDone()) co_await nextFrame();
     if (!logging.IsCompleted()) {
         Failed("Login failed for " + login + ": " + Failure(logging));
         co_return;
@@ -99,7 +111,7 @@ engine::Routine ParseTest::Login() {
 
 engine::Routine ParseTest::Logout() {
     auto leaving = Backend().LogOut();
-    co_await Await(leaving);
+    while (!leaving.IsDone()) co_await nextFrame();
     spdlog::info("Logout completed");
 }
 
@@ -112,7 +124,7 @@ engine::Routine ParseTest::NewUser() {
     user.SetUsername(Utility::CreateRandomUserId(random_));
     user.SetPassword(Services().defaultPassword);
     auto signing = Backend().SignUp(user);
-    co_await Await(signing);
+    while (!signing.IsDone()) co_await nextFrame();
     if (!signing.IsCompleted()) {
         spdlog::info("Signup failed");
         Failed("the sign-up failed: " + Failure(signing));
@@ -125,13 +137,15 @@ engine::Routine ParseTest::NewUser() {
 
 engine::Routine ParseTest::GetStatisticsByUsersCount() {
     spdlog::info("GetStatisticsByUsersCount()");
-    co_await StatisticsRoutine(true, DateTime(), DateTime());
+    auto statisticsRoutine = StatisticsRoutine(true, DateTime(), DateTime());
+    co_await statisticsRoutine;
 }
 
 engine::Routine ParseTest::GetStatisticsByTime() {
     spdlog::info("GetStatisticsByTime()");
     const DateTime now = Services().clock->NowUtc();
-    co_await StatisticsRoutine(false, now.AddDays(-kStatisticsDays), now);
+    auto statisticsRoutine = StatisticsRoutine(false, now.AddDays(-kStatisticsDays), now);
+    co_await statisticsRoutine;
 }
 
 engine::Routine ParseTest::StatisticsRoutine(bool byUserCount, DateTime first, DateTime last) {
@@ -139,7 +153,7 @@ engine::Routine ParseTest::StatisticsRoutine(bool byUserCount, DateTime first, D
     const std::string url = Services().functionsUrl + std::string(kStatisticsFunction);
     platform::HttpHandle request =
         Services().http->Post(url, StatisticsForm(byUserCount, first, last), headers);
-    co_await AwaitHttp(&request);
+    while (!request.IsDone()) co_await nextFrame();
 
     // As every cloud function reply is read: no usable answer is the envelope with status 4000.
     std::string text = request.Succeeded() ? request.Body() : std::string();

@@ -17,8 +17,9 @@ constexpr std::size_t kProgressEvery = 100;
 
 engine::Routine PictureLinkFiller::ReadPicturesAndPackLinks() {
     std::vector<ParseObject> rows;
-    co_await ReadAllRows(ParseQuery(std::string(tables::kImages)), "Error returning count of images",
-                         "Error fetching images", &rows);
+    auto readingPictures = ReadAllRows(ParseQuery(std::string(tables::kImages)),
+                                       "Error returning count of images", "Error fetching images", &rows);
+    co_await readingPictures;
     if (Stopped()) co_return;
     // Every picture is checked before the first link is saved, so a bad row costs no half run.
     for (const auto& row : rows) {
@@ -38,8 +39,10 @@ engine::Routine PictureLinkFiller::ReadPicturesAndPackLinks() {
     spdlog::info("Local Images List Count {}", pictures_.size());
 
     std::vector<ParseObject> packLinks;
-    co_await ReadAllRows(ParseQuery(std::string(tables::kPackLink)), "Error fetching subappcat list",
-                         "Error fetching subappcat list", &packLinks);
+    auto readingLinks =
+        ReadAllRows(ParseQuery(std::string(tables::kPackLink)), "Error fetching subappcat list",
+                    "Error fetching subappcat list", &packLinks);
+    co_await readingLinks;
     if (Stopped()) co_return;
     for (const auto& link : packLinks) {
         auto pack = link.GetObject(column::kSubcategoryObjectId);

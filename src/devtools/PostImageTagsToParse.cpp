@@ -51,7 +51,7 @@ std::string PostImageTagsToParse::RemoveDiacritics(std::string_view text) {
 }
 
 engine::Routine PostImageTagsToParse::Run() {
-    co_await LoadJson();
+    return LoadJson();
 }
 
 engine::Routine PostImageTagsToParse::LoadJson() {
@@ -62,13 +62,15 @@ engine::Routine PostImageTagsToParse::LoadJson() {
     }
     dictionary = ReadSheet(*sheet);
     spdlog::info(" JSON loaded ");
-    co_await GetSubcategories();
+    auto getSubcategories = GetSubcategories();
+    co_await getSubcategories;
 }
 
 engine::Routine PostImageTagsToParse::GetSubcategories() {
     if (!uploadSingleSubcategoryTags) {
-        co_await ReadAllRows(ParseQuery(std::string(tables::kSubCategory)), "GetCategories  : Faulted",
-                             "GetCategories  : Faulted", &subCategoriesList);
+        auto reading = ReadAllRows(ParseQuery(std::string(tables::kSubCategory)), "GetCategories  : Faulted",
+                                   "GetCategories  : Faulted", &subCategoriesList);
+        co_await reading;
         if (Stopped()) co_return;
         spdlog::info(" All Subcategories fetched from server ");
     } else if (subcategoryId.empty()) {
@@ -79,7 +81,7 @@ engine::Routine PostImageTagsToParse::GetSubcategories() {
         auto query = ParseQuery(std::string(tables::kSubCategory));
         query.WhereEqualTo("objectId", subcategoryId);
         auto first = Backend().First(query);
-        co_await Await(first);
+        while (!first.IsDone()) co_await nextFrame();
         if (!first.IsCompleted()) {
             Stop("GetCategories  : Faulted: pack " + subcategoryId + ": " + Failure(first));
             co_return;
@@ -88,7 +90,8 @@ engine::Routine PostImageTagsToParse::GetSubcategories() {
         spdlog::info("{}", first.Result().ObjectId());
         subCategoriesList.push_back(first.Result());
     }
-    co_await GetImages();
+    auto getImages = GetImages();
+    co_await getImages;
 }
 
 engine::Routine PostImageTagsToParse::GetImages() {
@@ -100,12 +103,14 @@ engine::Routine PostImageTagsToParse::GetImages() {
         query.WhereEqualTo(std::string(column::kImageSubCategory),
                            Reference(tables::kSubCategory, pack.ObjectId()));
         query.Include(std::string(column::kImageSubCategory));
-        co_await ReadAllRows(query, "Error occured while reading images = ",
-                             "Error occured while reading images = ", &images[pack.ObjectId()]);
+        auto reading = ReadAllRows(query, "Error occured while reading images = ",
+                                   "Error occured while reading images = ", &images[pack.ObjectId()]);
+        co_await reading;
         if (Stopped()) co_return;
     }
     spdlog::info(" Images fetching completed");
-    co_await UpdateTags();
+    auto updateTags = UpdateTags();
+    co_await updateTags;
 }
 
 engine::Routine PostImageTagsToParse::UpdateTags() {
@@ -127,7 +132,8 @@ engine::Routine PostImageTagsToParse::UpdateTags() {
             if (current && !current->empty()) continue;
             ParseObject row = picture;
             row.Set(column::kTags, *tags);
-            co_await SaveCall(row);
+            auto saveCall = SaveCall(row);
+            co_await saveCall;
         }
         spdlog::info("pack {}: {} pictures tagged", pack.ObjectId(), saved_ - before);
     }

@@ -45,7 +45,7 @@ std::string PostSubcategoryTagsToParse::RemoveDiacritics(std::string_view text) 
 }
 
 engine::Routine PostSubcategoryTagsToParse::Run() {
-    co_await LoadJson();
+    return LoadJson();
 }
 
 engine::Routine PostSubcategoryTagsToParse::LoadJson() {
@@ -60,15 +60,18 @@ engine::Routine PostSubcategoryTagsToParse::LoadJson() {
         spdlog::warn("pack {} is listed more than once in {}: its first entry's tags are kept", id,
                      TAGS_FILE_PATH);
     spdlog::info(" JSON loaded ");
-    co_await GetSubcategories();
+    auto getSubcategories = GetSubcategories();
+    co_await getSubcategories;
 }
 
 engine::Routine PostSubcategoryTagsToParse::GetSubcategories() {
-    co_await ReadAllRows(ParseQuery(std::string(tables::kSubCategory)), "GetCategories  : Faulted",
-                         "GetCategories  : Faulted", &subCategoriesList);
+    auto reading = ReadAllRows(ParseQuery(std::string(tables::kSubCategory)), "GetCategories  : Faulted",
+                               "GetCategories  : Faulted", &subCategoriesList);
+    co_await reading;
     if (Stopped()) co_return;
     spdlog::info(" All Subcategories fetched from server ");
-    co_await UpdateTags();
+    auto updateTags = UpdateTags();
+    co_await updateTags;
 }
 
 engine::Routine PostSubcategoryTagsToParse::UpdateTags() {
@@ -82,7 +85,8 @@ engine::Routine PostSubcategoryTagsToParse::UpdateTags() {
         if (current && !current->empty()) continue;
         ParseObject row = pack;
         row.Set(column::kTags, tags->second);
-        co_await SaveCall(row);
+        auto saveCall = SaveCall(row);
+        co_await saveCall;
     }
     EndWalk();
 }

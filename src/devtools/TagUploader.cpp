@@ -30,7 +30,7 @@ platform::Result<Json> TagUploader::ReadSheetFile(const std::string& path) {
 
 engine::Routine TagUploader::SaveCall(platform::backend::ParseObject row) {
     auto saving = Backend().Save(row);
-    co_await Await(saving);
+    while (!saving.IsDone()) co_await nextFrame();
     if (saving.IsCompleted()) {
         ++saved_;
     } else {
