@@ -5,6 +5,16 @@
 
 namespace devtools {
 
+namespace {
+
+// "Error FetchPromotions: code 100: ...", and "... reading images = code 100: ..." for a text that
+// ends in its own sign.
+std::string Joined(const std::string& text, const std::string& failure) {
+    return text + (text.ends_with("= ") ? "" : ": ") + failure;
+}
+
+}  // namespace
+
 using platform::backend::ParseObject;
 using platform::backend::ParseQuery;
 
@@ -29,7 +39,7 @@ engine::Routine DevToolJob::ReadAllRows(ParseQuery query, std::string countError
     auto counting = Backend().Count(query);
     while (!counting.IsDone()) co_await nextFrame();
     if (!counting.IsCompleted()) {
-        Stop(countError + " (" + table + "): " + Failure(counting));
+        Stop(Joined(countError, Failure(counting)) + " (counting " + table + ")");
         co_return;
     }
     const int total = counting.Result();
@@ -42,8 +52,8 @@ engine::Routine DevToolJob::ReadAllRows(ParseQuery query, std::string countError
         auto finding = Backend().Find(query);
         while (!finding.IsDone()) co_await nextFrame();
         if (!finding.IsCompleted()) {
-            Stop(pageError + " (" + table + ", page " + std::to_string(page + 1) + " of " +
-                 std::to_string(pages) + "): " + Failure(finding));
+            Stop(Joined(pageError, Failure(finding)) + " (" + table + ", page " + std::to_string(page + 1) +
+                 " of " + std::to_string(pages) + ")");
             co_return;
         }
         const auto& found = finding.Result();
