@@ -77,6 +77,7 @@ class ToolBench {
 
     FaultyTransport& Faults() { return *faults_; }
     platform::backend::ParseClient& Client() { return *client_; }
+    platform::HttpClient& Http() { return *http_; }
     const platform::DataDir& Data() const { return *data_; }
     const std::filesystem::path& Folder() const { return folder_.path(); }
     local::LocalService& Service() { return *service_; }
