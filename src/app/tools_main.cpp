@@ -29,6 +29,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kCannotStart = 1;
+constexpr std::uint64_t kBuiltInServiceSeed = 0;
 // The game's default device, whose app data folder the tools use unless told otherwise.
 constexpr const char* kDefaultDevice = "tablet";
 
@@ -110,9 +111,12 @@ int main(int argc, char** argv) {
         return kCannotStart;
     }
 
+    // The built-in service draws its keys from its seed, and its players' password is one of them:
+    // the same seed every run keeps the players of one run able to log in at the next.
+    const std::uint64_t serviceSeed = request->seed.value_or(kBuiltInServiceSeed);
     const std::uint64_t seed = request->seed ? *request->seed : std::random_device{}();
     auto clock = std::make_shared<platform::SystemClock>();
-    auto deployment = OpenDeployment(*request, *dataDir, clock, seed);
+    auto deployment = OpenDeployment(*request, *dataDir, clock, serviceSeed);
     if (!deployment) return kCannotStart;
 
     // The tools remember no player: a log-in of the backend check must not replace the game's.

@@ -1,5 +1,8 @@
 #include "devtools/KTPackItemPremiumDumpScript.h"
 
+#include <map>
+#include <utility>
+
 #include "devtools/CatalogueTables.h"
 #include "platform/DateTime.h"
 #include "platform/Log.h"
@@ -40,6 +43,12 @@ engine::Routine KTPackItemPremiumDumpScript::PackItemDump() {
         }
     }
 
+    // A source is the first picture, in creation order, with that pack and number, as a first-row
+    // query would find it.
+    std::map<std::pair<std::string, int>, const Picture*> sources;
+    for (const auto& candidate : pictures_)
+        sources.emplace(std::make_pair(candidate.pack.ObjectId(), candidate.imageId), &candidate);
+
     std::size_t done = 0;
     std::size_t linked = 0;
     for (std::size_t position = 0; position < pictures_.size(); ++position) {
@@ -47,15 +56,8 @@ engine::Routine KTPackItemPremiumDumpScript::PackItemDump() {
         if (!IsPremium(picture)) continue;
         const std::string sourcePack = *picture.row.GetString(column::kPremiumSubCatId);
         const int sourceNumber = *picture.row.GetInt(column::kOriginalImageId);
-        // The first row in creation order, as a first-row query would find it.
-        const Picture* source = nullptr;
-        for (const auto& candidate : pictures_) {
-            if (candidate.pack.ObjectId() == sourcePack && candidate.imageId == sourceNumber) {
-                source = &candidate;
-                break;
-            }
-        }
-        if (!source) {
+        auto found = sources.find(std::make_pair(sourcePack, sourceNumber));
+        if (found == sources.end()) {
             spdlog::error("Erro fetching premium duplicate : {}", position);
             Missed(picture, "no picture number " + std::to_string(sourceNumber) + " in pack " + sourcePack);
             Progress(++done, premium);
@@ -64,7 +66,7 @@ engine::Routine KTPackItemPremiumDumpScript::PackItemDump() {
 
         ParseObject link(std::string(tables::kPackItem));
         link.Set(column::kSortOrderImage, picture.imageId);
-        link.Set(column::kImageObjectId, source->row);
+        link.Set(column::kImageObjectId, found->second->row);
         link.Set(column::kSubcategoryObjectId, Reference(tables::kSubCategory, picture.pack.ObjectId()));
         link.Set(column::kPremiumSubcategoryId, sourcePack);
         link.Set(column::kAvailableDate,
