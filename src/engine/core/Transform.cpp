@@ -77,13 +77,18 @@ glm::vec3 Transform::localPosition() const {
 }
 
 void Transform::setLocalPosition(glm::vec3 position) {
+    // Writing what is there already is no change: scripts that set a place every frame must not
+    // make every frame look new to the drawing.
+    if (localPosition() == position) return;
     if (rect_) anchoredPosition_ = glm::vec2(position) - anchorReference();
     localPosition_ = position;
     changed();
 }
 
 void Transform::setLocalRotation(glm::quat rotation) {
-    localRotation_ = glm::normalize(rotation);
+    rotation = glm::normalize(rotation);
+    if (localRotation_ == rotation) return;
+    localRotation_ = rotation;
     changed();
 }
 
@@ -97,6 +102,7 @@ void Transform::setLocalEulerAngles(glm::vec3 degrees) {
 }
 
 void Transform::setLocalScale(glm::vec3 scale) {
+    if (localScale_ == scale) return;
     localScale_ = scale;
     changed();
 }
@@ -157,18 +163,21 @@ void Transform::makeRect() {
 }
 
 void Transform::setAnchorMin(glm::vec2 anchor) {
+    if (rect_ && anchorMin_ == anchor) return;
     makeRect();
     anchorMin_ = anchor;
     changed();
 }
 
 void Transform::setAnchorMax(glm::vec2 anchor) {
+    if (rect_ && anchorMax_ == anchor) return;
     makeRect();
     anchorMax_ = anchor;
     changed();
 }
 
 void Transform::setAnchors(glm::vec2 min, glm::vec2 max) {
+    if (rect_ && anchorMin_ == min && anchorMax_ == max) return;
     makeRect();
     anchorMin_ = min;
     anchorMax_ = max;
@@ -176,6 +185,7 @@ void Transform::setAnchors(glm::vec2 min, glm::vec2 max) {
 }
 
 void Transform::setPivot(glm::vec2 pivot) {
+    if (rect_ && pivot_ == pivot) return;
     makeRect();
     pivot_ = pivot;
     changed();
@@ -186,12 +196,14 @@ glm::vec2 Transform::anchoredPosition() const {
 }
 
 void Transform::setAnchoredPosition(glm::vec2 position) {
+    if (rect_ && anchoredPosition_ == position) return;
     makeRect();
     anchoredPosition_ = position;
     changed();
 }
 
 void Transform::setSizeDelta(glm::vec2 size) {
+    if (rect_ && sizeDelta_ == size) return;
     makeRect();
     sizeDelta_ = size;
     changed();
@@ -210,7 +222,9 @@ Rect Transform::rect() const {
 void Transform::setSizeWithCurrentAnchors(Axis axis, float size) {
     makeRect();
     int i = static_cast<int>(axis);
-    sizeDelta_[i] = size - parentRect().size()[i] * (anchorMax_[i] - anchorMin_[i]);
+    const float delta = size - parentRect().size()[i] * (anchorMax_[i] - anchorMin_[i]);
+    if (sizeDelta_[i] == delta) return;
+    sizeDelta_[i] = delta;
     changed();
 }
 

@@ -42,6 +42,14 @@ void World::setTimeScale(float scale) {
     time_.timeScale = scale > 0 ? scale : 0;
 }
 
+void World::setScreen(ScreenInfo screen) {
+    screen.width = std::max(screen.width, 1);
+    screen.height = std::max(screen.height, 1);
+    if (screen == screen_) return;
+    screen_ = screen;
+    touch();
+}
+
 void World::step(float dt) {
     if (inFrame_) {
         spdlog::error("World::step called from inside a frame; ignored");

@@ -24,6 +24,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/RoutineRunner.h"
 #include "engine/core/Scene.h"
+#include "engine/core/ScreenInfo.h"
 #include "engine/core/Time.h"
 #include "engine/core/TweenRunner.h"
 
@@ -96,6 +97,11 @@ class World {
 
     AppNotices& app() { return app_; }
 
+    // The device's screen. A new one is a change of what would be drawn (the window was resized
+    // or the driver chose another device). Sizes below one pixel read as one.
+    const ScreenInfo& screen() const { return screen_; }
+    void setScreen(ScreenInfo screen);
+
     // Checks the tree's invariants (parents, scenes, activity, the component list); logs the first
     // broken one and answers false. For tests.
     bool validate() const;
@@ -143,6 +149,7 @@ class World {
     void forEachScene(F f) const;
 
     Time time_;
+    ScreenInfo screen_;
     Random random_;
     std::uint64_t version_ = 0;
     bool inFrame_ = false;

@@ -135,8 +135,15 @@ void Renderer::render(const DrawList& list, const ScreenFit& fit) {
             if (!SDL_IntersectRect(&own, &screen, &clip)) continue;
         }
         SDL_RenderSetClipRect(renderer_, &clip);
-        if (SDL_RenderGeometry(renderer_, texture, scratch_.data(), static_cast<int>(scratch_.size()),
-                               indices.data() + cmd.firstIndex, static_cast<int>(cmd.indexCount)) != 0 &&
+        // SDL looks at every vertex it is handed, so each batch gets only the run of vertices its
+        // own indices use: a board of pieces with a texture each would otherwise cost the square of
+        // their number.
+        const auto own = indices.subspan(cmd.firstIndex, cmd.indexCount);
+        const auto [lo, hi] = std::minmax_element(own.begin(), own.end());
+        scratchIndices_.resize(own.size());
+        for (size_t i = 0; i < own.size(); ++i) scratchIndices_[i] = own[i] - *lo;
+        if (SDL_RenderGeometry(renderer_, texture, scratch_.data() + *lo, *hi - *lo + 1,
+                               scratchIndices_.data(), static_cast<int>(scratchIndices_.size())) != 0 &&
             !geometryFailureLogged_) {
             // Once: a driver that refuses one batch refuses them all, every frame.
             spdlog::error("cannot draw triangles: {}", SDL_GetError());

@@ -91,6 +91,7 @@ class Renderer {
     Color barColor_ = colors::kBlack;
     std::unordered_map<uint64_t, GpuTexture> gpu_;
     std::vector<SDL_Vertex> scratch_;
+    std::vector<int> scratchIndices_;
     DrawList last_;
     bool lastValid_ = false;
     glm::ivec2 lastOutput_{0, 0};

@@ -136,6 +136,8 @@ class ParseUser : public ParseObject {
     // Sent with the sign-up, then forgotten.
     void SetPassword(std::string_view password);
     const std::string& SessionToken() const;
+    // Signed in: the backend gave this player a session.
+    bool IsAuthenticated() const { return !SessionToken().empty(); }
 
     // --- For the client. ---
     const std::string& PendingPassword() const;

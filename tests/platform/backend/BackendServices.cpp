@@ -35,6 +35,7 @@ std::optional<ServiceUnderTest> RealServices() {
     s.storageUrl = Text(*info, "storageUrl");
     s.keyWithBlanks = Text(*info, "keyWithBlanks");
     s.keyWithBlanksBytes = Text(*info, "keyWithBlanksBytes");
+    s.settingsFile = Text(*info, "settingsFile");
     s.transport = std::make_shared<platform::CurlTransport>();
     return s;
 }

@@ -28,6 +28,8 @@ struct ServiceUnderTest {
     std::string keyWithBlanks;
     std::string keyWithBlanksBytes;
     std::shared_ptr<local::LocalService> local;  // the built-in one only
+    // The real ones only: a settings file for the game that points at them.
+    std::string settingsFile;
 };
 
 // What ./test started, or none when TESSORA_SERVICES is not set.
