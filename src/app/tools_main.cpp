@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "core/KTConstants.h"
 #include "devtools/ToolCommandLine.h"
 #include "devtools/ToolRunner.h"
 #include "devtools/ToolServices.h"
@@ -133,8 +132,7 @@ int main(int argc, char** argv) {
     services.restKey = deployment->settings.backend.restKey;
     services.defaultPassword = deployment->settings.defaultPassword;
     services.storage = deployment->settings.storage;
-    services.storageUrl = KTConstants::VirtualHostedAddress(deployment->settings.storage.bucket,
-                                                            deployment->settings.storageHost);
+    services.storageUrl = deployment->settings.StorageUrl();
     services.seed = seed;
     return devtools::RunTool(*request, services);
 }

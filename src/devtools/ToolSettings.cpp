@@ -2,6 +2,7 @@
 
 #include <toml++/toml.h>
 
+#include "core/KTConstants.h"
 #include "platform/DataDir.h"
 #include "platform/HttpClient.h"
 
@@ -52,6 +53,7 @@ platform::Result<ToolSettings> ReadToolSettings(std::string_view text, const std
         {"storage", "host", &settings.storageHost},
         {"storage", "access_key_id", &settings.storage.accessKeyId},
         {"storage", "secret_access_key", &settings.storage.secretAccessKey},
+        {"storage", "endpoint", &settings.storageEndpoint},
         {"accounts", "default_password", &settings.defaultPassword},
     };
     for (const auto& field : fields) {
@@ -69,6 +71,13 @@ platform::Result<ToolSettings> ReadToolSettings(std::string_view text, const std
     if (settings.backend.serverUrl.back() != '/') settings.backend.serverUrl += '/';
     settings.backend.reloginPassword = settings.defaultPassword;
     return settings;
+}
+
+std::string ToolSettings::StorageUrl() const {
+    if (storageEndpoint.empty()) return KTConstants::VirtualHostedAddress(storage.bucket, storageHost);
+    std::string base = storageEndpoint;
+    while (!base.empty() && base.back() == '/') base.pop_back();
+    return base + "/" + storage.bucket + "/";
 }
 
 platform::Result<ToolSettings> ReadToolSettingsFile(const std::filesystem::path& file) {

@@ -7,11 +7,11 @@
 
 #include "devtools/ToolBench.h"
 #include "platform/Lzma.h"
-#include "platform/Unicode.h"
 #include "platform/Utf16.h"
 
 namespace {
 
+using devtools_testing::CapitaliseTitles;
 using devtools_testing::ToolBench;
 using platform::Json;
 using platform::backend::ParseQuery;
@@ -36,15 +36,6 @@ Json ServedCatalogue(ToolBench& bench) {
     auto unpacked = platform::DecodeLzmaAlone(platform::ToBytes(download.Body()));
     auto text = platform::text::DecodeUtf16Le(*unpacked);
     return *platform::json::Parse(*text);
-}
-
-// Titles are held in capitals; the sample catalogue's own build capitalises only A to Z.
-void CapitaliseTitles(Json& document) {
-    for (auto& category : document["Categories"])
-        for (auto& pack : category["subcategories"])
-            if (pack.contains("imagesData"))
-                for (auto& picture : pack["imagesData"])
-                    picture["title"] = platform::text::ToUpper(picture["title"].get<std::string>());
 }
 
 TEST(SampleCatalogueTools, ThePublishedDocumentIsTheCatalogueTheServiceServes) {

@@ -10,6 +10,7 @@
 #include "devtools/ToolRunner.h"
 #include "platform/Lzma.h"
 #include "platform/RunProgram.h"
+#include "platform/Unicode.h"
 #include "platform/Utf16.h"
 
 namespace devtools_testing {
@@ -56,6 +57,14 @@ void FaultyTransport::Start(std::shared_ptr<platform::HttpExchange> exchange) {
         return;
     }
     inner_->Start(std::move(exchange));
+}
+
+void CapitaliseTitles(Json& document) {
+    for (auto& category : document["Categories"])
+        for (auto& pack : category["subcategories"])
+            if (pack.contains("imagesData"))
+                for (auto& picture : pack["imagesData"])
+                    picture["title"] = platform::text::ToUpper(picture["title"].get<std::string>());
 }
 
 Json Pointer(std::string_view table, std::string_view objectId) {

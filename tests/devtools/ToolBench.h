@@ -60,6 +60,10 @@ class FaultyTransport : public platform::HttpTransport {
     int failed_ = 0;
 };
 
+// Titles are held in capitals; the sample catalogue's own build capitalises only A to Z, so two
+// documents are compared with every title capitalised alike.
+void CapitaliseTitles(platform::Json& document);
+
 // A row pointer and a date in the backend's REST form.
 platform::Json Pointer(std::string_view table, std::string_view objectId);
 platform::Json Date(std::string_view iso);

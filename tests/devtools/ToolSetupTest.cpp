@@ -84,8 +84,24 @@ TEST(ToolSettings, TheDeploymentIsReadFromTheGamesSettingsFile) {
     EXPECT_EQ(settings->storageHost, "s3.example.com");
     EXPECT_EQ(settings->storage.secretAccessKey, "secret");
     EXPECT_EQ(settings->defaultPassword, "shared");
+    EXPECT_EQ(settings->StorageUrl(), "https://packs.s3.example.com/");
     // The remembered player's second log-in after an expired session uses the shared password.
     EXPECT_EQ(settings->backend.reloginPassword, "shared");
+}
+
+TEST(ToolSettings, AnS3CompatibleEndpointIsReachedPathStyle) {
+    auto settings = ReadToolSettings(R"(
+        [backend]
+        server_url = "http://127.0.0.1:1337/parse/"
+        application_id = "app"
+        [storage]
+        bucket = "packs"
+        host = "127.0.0.1"
+        endpoint = "http://127.0.0.1:4569/"
+    )",
+                                     "settings.toml");
+    ASSERT_TRUE(settings) << settings.message();
+    EXPECT_EQ(settings->StorageUrl(), "http://127.0.0.1:4569/packs/");
 }
 
 TEST(ToolSettings, AFileTheToolsCannotUseIsAnErrorNamingTheFileAndKey) {

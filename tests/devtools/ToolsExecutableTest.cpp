@@ -8,10 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "devtools/ToolBench.h"
 #include "platform/DataDir.h"
+#include "platform/Lzma.h"
 #include "platform/RunProgram.h"
 #include "platform/TempFolder.h"
 #include "platform/Utf16.h"
+#include "platform/backend/BackendServices.h"
 
 extern char** environ;
 
@@ -80,6 +83,37 @@ TEST(ToolsExecutable, ASettingsFileThatCannotBeReadStopsBeforeAnyWork) {
                        environment),
               1);
     EXPECT_FALSE(fs::exists(folder / "data" / "metaServer.txt"));
+}
+
+TEST(ToolsExecutable, PublishesTheCatalogueOfARealBackendAndChecksIt) {
+    auto services = backend_testing::RealServices();
+    if (!services) GTEST_SKIP() << "no real services: ./test starts them";
+    platform::testing::TempFolder folder;
+    const std::vector<std::string> environment = {"XDG_CONFIG_HOME=" + (folder / "config").string()};
+    const std::string data = (folder / "data").string();
+
+    // The real backend was seeded with the sample catalogue's tables, as they were built.
+    ASSERT_EQ(RunTools({"publish", "--settings", services->settingsFile, "--data-dir", data}, environment),
+              0);
+    auto published = platform::DataDir::Open(data)->ReadBytes("metaServer.lzma");
+    auto built =
+        platform::ReadWholeFile(backend_testing::CatalogueDir() / "files" / "metaData.lzma", 64u << 20);
+    ASSERT_TRUE(published && built);
+    auto read = [](const platform::Bytes& packed) {
+        auto text = platform::text::DecodeUtf16Le(*platform::DecodeLzmaAlone(packed));
+        return *platform::json::Parse(*text);
+    };
+    platform::Json mine = read(*published);
+    platform::Json theirs = read(*built);
+    theirs.erase("OfferPacks");
+    devtools_testing::CapitaliseTitles(mine);
+    devtools_testing::CapitaliseTitles(theirs);
+    EXPECT_EQ(mine, theirs);
+
+    EXPECT_EQ(
+        RunTools({"check-backend", "--settings", services->settingsFile, "--new-user", "--data-dir", data},
+                 environment),
+        0);
 }
 
 }  // namespace
