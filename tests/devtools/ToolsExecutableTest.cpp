@@ -108,6 +108,14 @@ TEST(ToolsExecutable, PublishesTheCatalogueOfARealBackendAndChecksIt) {
     theirs.erase("OfferPacks");
     devtools_testing::CapitaliseTitles(mine);
     devtools_testing::CapitaliseTitles(theirs);
+    // The backend gives a file column the address of its own files route: the banners keep only
+    // their names.
+    for (auto* document : {&mine, &theirs})
+        for (auto& promotion : (*document)["Promotions"])
+            for (const char* banner : {"image", "image_NHD"}) {
+                std::string address = promotion[banner];
+                promotion[banner] = address.substr(address.rfind('/') + 1);
+            }
     EXPECT_EQ(mine, theirs);
 
     EXPECT_EQ(
