@@ -57,7 +57,8 @@ void BuildLoadingScene(engine::Scene& scene, const KTRunContext& context) {
     ui::Icon(canvas, "Logo", engine::icons::kPuzzle, kLogoSize, theme::kAccent).at(0, kLogoY);
     ui::Label(canvas, "Title", "Tessora", theme::TextRole::Display).size(1200, 200).at(0, kTitleY);
     ui::Node bar = ui::ProgressBar(canvas, "Loading Bar", kBarWidth).at(0, kBarY);
-    ui::Node status = ui::Label(canvas, "Status", "", theme::TextRole::Caption).size(kBarWidth + 200, 60).at(0, kStatusY);
+    ui::Node status =
+        ui::Label(canvas, "Status", "", theme::TextRole::Caption).size(kBarWidth + 200, 60).at(0, kStatusY);
     ui::Node version = ui::Label(canvas, "Version", "", theme::TextRole::Caption)
                            .size(360, 60)
                            .anchor({1, 0})
