@@ -15,7 +15,8 @@ namespace engine {
 
 namespace {
 
-// What one object carries for the walk: the first enabled one of each kind, and every effect.
+// What one object carries for the walk: the first enabled one of each kind, up to two canvas
+// groups and up to four effects (more than that on one object is no look the game has).
 struct Parts {
     Canvas* canvas = nullptr;
     Graphic* graphic = nullptr;
