@@ -17,7 +17,7 @@ namespace {
 constexpr float kTitleY = 200;
 constexpr float kMessageY = 24;
 constexpr float kMessageHeight = 240;
-constexpr float kCloseInset = 76;
+constexpr float kCloseInset = 100;
 constexpr float kFadeOutSeconds = 0.3f;
 }  // namespace
 

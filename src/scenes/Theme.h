@@ -15,11 +15,10 @@ namespace theme {
 using engine::Color;
 
 // --- Grounds, from the back forward. ---
-inline constexpr Color kGround{22, 28, 36, 255};       // the screen behind everything
-inline constexpr Color kGroundLight{30, 38, 49, 255};  // the glow at the middle of the ground
-inline constexpr Color kCard{37, 46, 59, 255};         // cards and panels
-inline constexpr Color kCardRaised{47, 58, 74, 255};   // a card on a card: fields, rows
-inline constexpr Color kDim{8, 11, 15, 168};           // the backdrop behind a popup
+inline constexpr Color kGround{22, 28, 36, 255};      // the screen behind everything
+inline constexpr Color kCard{37, 46, 59, 255};        // cards and panels
+inline constexpr Color kCardRaised{47, 58, 74, 255};  // a card on a card: fields, rows
+inline constexpr Color kDim{8, 11, 15, 196};          // the backdrop behind a popup
 inline constexpr Color kShadow{0, 0, 0, 120};
 inline constexpr Color kHairline{255, 255, 255, 22};  // a card's faint edge
 
@@ -56,8 +55,7 @@ inline constexpr float kSpinnerStroke = 12;
 // Degrees the spinner blends toward each frame (see ActivityIndicatorAnimation): about a turn a
 // second.
 inline constexpr float kSpinnerTurn = -170;
-// The ground's lighter middle, as a share of the screen's height.
-inline constexpr float kGroundGlow = 1.6f;
+
 inline constexpr glm::vec2 kShadowOffset{0, -14};
 inline constexpr float kShadowSoftness = 36;
 inline constexpr float kPopupWidth = 1040;

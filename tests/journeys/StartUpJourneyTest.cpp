@@ -179,6 +179,10 @@ TEST_F(StartUp, ANewerBuildOffersTheUpdateOptionallyOrForcesIt) {
             EXPECT_TRUE(ReachMenu());
         } else if (c.optional) {
             EXPECT_TRUE(OnScreen("New Update is available."));
+            std::filesystem::create_directories(std::filesystem::path(TESSORA_BINARY_DIR) / "look");
+            EXPECT_TRUE(game->shot(std::filesystem::path(TESSORA_BINARY_DIR) / "look" /
+                                   "startup-update-offer-tablet.png")
+                            .ok());
             ASSERT_TRUE(OnScreen("Button - Close"));
             ASSERT_TRUE(game->press("Button - Close").ok());
             EXPECT_TRUE(ReachMenu());

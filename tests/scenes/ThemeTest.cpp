@@ -14,7 +14,6 @@ TEST(Theme, EveryTextStandsAtFourAndAHalfToOneOnItsGround) {
         engine::Color text, ground;
     } pairs[] = {
         {"text on the ground", theme::kText, theme::kGround},
-        {"text on the glow", theme::kText, theme::kGroundLight},
         {"muted text on the ground", theme::kTextMuted, theme::kGround},
         {"text on a card", theme::kText, theme::kCard},
         {"muted text on a card", theme::kTextMuted, theme::kCard},

@@ -115,13 +115,6 @@ Node Ground(engine::Object& parent) {
     auto& image = ground.object().add<engine::Image>();
     image.setColor(theme::kGround);
     image.setRaycastTarget(false);
-    engine::Object& glow = Child(ground, "Glow");
-    auto& light = glow.add<engine::Image>();
-    light.setTexture(ShapeCache::Of(parent.world()).glow());
-    light.setColor(theme::kGroundLight);
-    light.setRaycastTarget(false);
-    float side = theme::kCanvasHeight * theme::kGroundGlow;
-    Node(glow).size(side * 1.4f, side);
     return ground;
 }
 

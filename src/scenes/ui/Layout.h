@@ -90,7 +90,7 @@ Node Canvas(engine::Scene& scene, std::string name, int sortOrder);
 engine::Object& Camera(engine::Scene& scene);
 // A plain rectangle object filling its parent: a screen's panel.
 Node Panel(engine::Object& parent, std::string name);
-// The screen's ground: the slate with a lighter middle.
+// The screen's ground: plain slate (a drawn gradient this dark shows its steps as rings).
 Node Ground(engine::Object& parent);
 // A rounded card with a soft shadow.
 Node Card(engine::Object& parent, std::string name, glm::vec2 size);
