@@ -7,6 +7,7 @@
 // player's. The masks are the built ones; the picture is made here.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <optional>
@@ -35,6 +36,8 @@
 namespace boardtest {
 
 inline constexpr float kFrame = 1.0f / 60;
+// How far a pull goes sideways out of the tray before it heads for its place.
+inline constexpr float kPullSideways = 120;
 inline const char* const kScene = "Board Test";
 inline const char* const kMenuScene = "Empty 1";
 
@@ -157,9 +160,9 @@ class BoardScene {
         app->input().Push(engine::PointerUp{finger, at});
         Step();
     }
-    void Tap(glm::vec2 at) {
-        Down(at);
-        Up(at);
+    void Tap(glm::vec2 at, int finger = 0) {
+        Down(at, finger);
+        Up(at, finger);
     }
     // Down, `steps` even moves, up (unless `lift` is false).
     void Drag(glm::vec2 from, glm::vec2 to, int steps = 12, int finger = 0, bool lift = true) {
@@ -201,18 +204,28 @@ class BoardScene {
         ScrollTo(id);
         const auto cell = ScreenOfCell(id);
         ASSERT_TRUE(cell) << "piece " << id << " shows in no tray cell";
-        Drag(*cell, ScreenOfBoardPoint(at));
+        // Out of the tray sideways, as a player pulls a piece, then on to the place.
+        const glm::vec2 out{*cell - glm::vec2(kPullSideways, 0)};
+        Down(*cell);
+        for (int i = 1; i <= 4; ++i) Move(*cell + (out - *cell) * (static_cast<float>(i) / 4));
+        const glm::vec2 to = ScreenOfBoardPoint(at);
+        for (int i = 1; i <= 8; ++i) Move(out + (to - out) * (static_cast<float>(i) / 8));
+        Up(to);
         Wait(0.5);
     }
-    // Scrolls the tray until the piece's cell is in view.
+    // Scrolls the tray until the piece's cell is in view, within the tray's own bounds so that it
+    // stays there.
     void ScrollTo(int id) {
         engine::Object* cell = TileAt(id).cell.get();
         FBListViewController* tray = layout().tray.get();
         if (!cell || !tray) return;
         engine::Transform& content = tray->object().transform();
+        const float view = tray->object().parent()->transform().size().y;
+        const float most = std::max(0.0f, content.size().y - view);
         const float slot = -cell->transform().anchoredPosition().y;
-        content.setAnchoredPosition({content.anchoredPosition().x, std::max(0.0f, slot - 400)});
-        Step();
+        content.setAnchoredPosition({content.anchoredPosition().x, std::clamp(slot - view / 2, 0.0f, most)});
+        if (auto* scroll = tray->_scroll.get()) scroll->stopMovement();
+        Wait(0.1);
     }
 
     // The masks outlive the run that reads them.

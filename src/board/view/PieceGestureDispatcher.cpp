@@ -229,7 +229,18 @@ void PieceGestureDispatcher::OnDragBegin(const engine::gesture::DragBegin& e) {
     }
     KTTouchHandler* chosen = Choose(PieceHits(e.start, false), e.position);
     if (!chosen) return;
+    const bool fetched = chosen->isPieceFetched;
     chosen->BeginDrag(e.finger, e.position);
+    // The finger has gone the drag threshold since it took the piece: the piece catches up, so that
+    // it keeps the place under the finger where it was taken (a pulled piece is under it already).
+    if (chosen->Dragging() && !fetched) {
+        engine::Transform& t = chosen->transform();
+        glm::vec3 from;
+        glm::vec3 to;
+        if (ProjectScreenPointOnDragPlane(t.worldPosition(), e.start, from) &&
+            ProjectScreenPointOnDragPlane(t.worldPosition(), e.position, to))
+            t.setWorldPosition(t.worldPosition() + (to - from));
+    }
     chosen->OnDragMove.unsubscribe(this, &PieceGestureDispatcher::OnPieceDragMove);
     chosen->OnDragEnd.unsubscribe(this, &PieceGestureDispatcher::OnPieceDragEnd);
     chosen->OnDragMove.subscribe(this, &PieceGestureDispatcher::OnPieceDragMove);
