@@ -3,6 +3,7 @@
 #include "core/KTConstants.h"
 #include "core/LoadLevel.h"
 #include "engine/core/World.h"
+#include "scenes/puzzle/PuzzleLayout.h"
 
 namespace scenes {
 
@@ -16,6 +17,7 @@ void RegisterGameScenes(engine::World& world, const KTRunContext& context) {
     world.registerScene(std::string(KTConstants::MENU_SCENE),
                         [](engine::Scene& scene) { BuildMenuScene(scene); });
     RegisterPopupTemplate(world);
+    RegisterBoardTemplates(world);
 }
 
 }  // namespace scenes
