@@ -22,8 +22,9 @@ std::optional<DeviceProfile> ParseDevice(const std::string& text) {
     return d;
 }
 
-std::optional<Options> ParseOptions(const std::vector<std::string>& args, int& exitCode) {
-    CLI::App cli{"Tessora, a jigsaw puzzle game", "tessora"};
+std::optional<Options> ParseOptions(const std::vector<std::string>& args, int& exitCode,
+                                    const MoreFlags& more, const std::string& program) {
+    CLI::App cli{"Tessora, a jigsaw puzzle game", program};
     cli.set_version_flag("--version", std::string("Tessora ") + TESSORA_VERSION);
     std::string device = "tablet";
     Options options;
@@ -37,6 +38,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, int& e
     auto* note = cli.add_option("--notification", notification,
                                 "Open the game as from a push notification with this JSON data");
 
+    if (more) more(cli);
+
     // CLI11 takes the arguments without the program name, last first.
     std::vector<std::string> reversed(args.rbegin(), args.rend());
     if (!reversed.empty()) reversed.pop_back();
@@ -46,14 +49,14 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, int& e
         exitCode = cli.exit(e);
         return std::nullopt;
     } catch (const CLI::ParseError& e) {
-        std::fprintf(stderr, "tessora: %s (see --help)\n", e.what());
+        std::fprintf(stderr, "%s: %s (see --help)\n", program.c_str(), e.what());
         exitCode = kUsageError;
         return std::nullopt;
     }
     auto profile = ParseDevice(device);
     if (!profile) {
-        std::fprintf(stderr, "tessora: unknown device '%s': use tablet, phone or WxH@DPI (landscape)\n",
-                     device.c_str());
+        std::fprintf(stderr, "%s: unknown device '%s': use tablet, phone or WxH@DPI (landscape)\n",
+                     program.c_str(), device.c_str());
         exitCode = kUsageError;
         return std::nullopt;
     }

@@ -1,12 +1,60 @@
+// tessora: the game. Sets up the log, the device it pretends to be, its app data folder (one game
+// at a time per folder) and the settings, then runs the frame loop on the game's first scene until
+// the window closes.
+#include <spdlog/cfg/env.h>
+
+#include <cstdio>
 #include <string>
 #include <vector>
 
+#include "app/Launch.h"
 #include "app/Options.h"
+#include "platform/DataDir.h"
+#include "platform/InstanceLock.h"
+#include "platform/Log.h"
+
+namespace {
+
+constexpr int kUsageError = 2;
+constexpr int kCannotStart = 1;
+
+}  // namespace
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv, argv + argc);
     int exitCode = 0;
     auto options = app::ParseOptions(args, exitCode);
     if (!options) return exitCode;
-    return 0;
+
+    platform::InitLog(false);
+    // SPDLOG_LEVEL=debug shows the engine's debug lines (where fingers land, for one).
+    spdlog::cfg::load_env_levels();
+
+    const auto settings = app::LoadSettings(*options, app::SystemEnvironment);
+    if (!settings.settings) {
+        std::fprintf(stderr, "tessora: %s\n", settings.error.c_str());
+        return kUsageError;
+    }
+    const auto folder = app::DataFolder(*options, app::SystemEnvironment);
+    auto dataDir = platform::DataDir::Open(folder);
+    if (!dataDir) {
+        std::fprintf(stderr, "tessora: app data folder: %s\n", dataDir.message().c_str());
+        return kCannotStart;
+    }
+    auto lock = platform::InstanceLock::Acquire(*dataDir);
+    if (!lock) {
+        std::fprintf(stderr, "tessora: %s\n", lock.message().c_str());
+        return kCannotStart;
+    }
+    dataDir->SweepTemporaries();
+    spdlog::info("device {} ({}x{} at {} dpi), app data in {}", options->device.name, options->device.width,
+                 options->device.height, options->device.dpi, dataDir->Root().string());
+    if (settings.settings->loaded) spdlog::info("settings from {}", settings.settings->file.string());
+
+    auto app = engine::App::Open(app::AppConfigFor(*options, /*headless=*/false));
+    if (!app) {
+        std::fprintf(stderr, "tessora: %s\n", app.error.c_str());
+        return kCannotStart;
+    }
+    return app.value->run();
 }
