@@ -22,6 +22,8 @@ struct KTServiceSettings {
     std::string awsAccessKeyId;
     std::string awsSecretAccessKey;
     std::string storageHost;        // host of the storage service, without scheme
+    // An S3-compatible storage reached path-style as ENDPOINT/BUCKET/; empty: the host above.
+    std::string storageEndpoint;
     std::string cloudFrontBaseUrl;  // content delivery base, no closing "/"
     std::string supportEmail;
 };
