@@ -13,6 +13,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
 #include "engine/draw/Text.h"
+#include "play/GameStateManager.h"
 #include "scenes/GameScenes.h"
 #include "scenes/LoadingView.h"
 #include "scenes/SoundBank.h"
@@ -44,6 +45,7 @@ void BuildLoadingScene(engine::Scene& scene, const KTRunContext& context) {
         engine::AudioSystem* audio = engine::AudioSystem::of(world);
         LoadSoundBank(sounds, *context.resources, audio ? audio->mixer() : nullptr);
     }
+    hub.add<GameStateManager>(*context.dataDir);
     hub.add<KTNetworkPlugin::KTNetworkController>(context);
     hub.add<KTAmplitude>(*context.dataDir, *context.clock, std::string(GameDirector::kDeviceType));
     hub.add<FirebaseController>(*context.dataDir, *context.clock);
@@ -57,7 +59,8 @@ void BuildLoadingScene(engine::Scene& scene, const KTRunContext& context) {
     ui::Icon(canvas, "Logo", engine::icons::kPuzzle, kLogoSize, theme::kAccent).at(0, kLogoY);
     ui::Label(canvas, "Title", "Tessora", theme::TextRole::Display).size(1200, 200).at(0, kTitleY);
     ui::Node bar = ui::ProgressBar(canvas, "Loading Bar", kBarWidth).at(0, kBarY);
-    ui::Node status = ui::Label(canvas, "Status", "", theme::TextRole::Caption).size(kBarWidth + 200, 60).at(0, kStatusY);
+    ui::Node status =
+        ui::Label(canvas, "Status", "", theme::TextRole::Caption).size(kBarWidth + 200, 60).at(0, kStatusY);
     ui::Node version = ui::Label(canvas, "Version", "", theme::TextRole::Caption)
                            .size(360, 60)
                            .anchor({1, 0})
