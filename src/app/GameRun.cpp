@@ -65,7 +65,7 @@ platform::Result<std::unique_ptr<GameRun>> GameRun::Open(GameRunOptions options)
     return run;
 }
 
-void GameRun::Install(engine::World& world, std::function<void()> quit) {
+void GameRun::Install(engine::World& world) {
     // The previous run's World is gone by now: its preferences went with it.
     preferences_ = std::make_unique<platform::PrefStore>(*options_.dataDir);
     if (auto loaded = preferences_->Load(); !loaded) spdlog::warn("preferences: {}", loaded.message());
@@ -79,7 +79,7 @@ void GameRun::Install(engine::World& world, std::function<void()> quit) {
     context_->device = options_.device;
     context_->services = values_.services;
     context_->backends = values_.backends;
-    context_->quit = std::move(quit);
+    context_->quit = [&world] { world.app().quit(); };
     scenes::RegisterGameScenes(world, *context_);
     world.loadScene(scenes::kLoadingScene);
 }

@@ -60,8 +60,8 @@ class GameRun {
     ~GameRun();
 
     // For a fresh World: preferences read from the folder, the run's context, every scene and
-    // template registered, the first scene loaded. `quit` ends the run as closing the window.
-    void Install(engine::World& world, std::function<void()> quit);
+    // template registered, the first scene loaded. The game quits through the World's notices.
+    void Install(engine::World& world);
 
     // The built-in service, when it is the one answering.
     local::LocalService* BuiltInService() const { return local_.get(); }

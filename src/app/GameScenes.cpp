@@ -1,17 +1,21 @@
 #include "app/GameScenes.h"
 
+#include "app/GameRun.h"
 #include "engine/core/World.h"
 #include "engine/ui/WidgetGallery.h"
+#include "scenes/GameScenes.h"
 
 namespace app {
 
-// Until the game's own scenes come, a run opens on the gallery of every widget, so that the
-// frame loop, the driver and the desktop have a real screen to work on.
-const char* const kFirstScene = engine::kWidgetGalleryScene;
+const char* const kFirstScene = scenes::kLoadingScene;
 
-void InstallGame(engine::World& world) {
+void InstallGame(engine::World& world, GameRun* run) {
+    if (run) {
+        run->Install(world);
+        return;
+    }
     engine::RegisterWidgetGallery(world);
-    world.loadScene(kFirstScene);
+    world.loadScene(engine::kWidgetGalleryScene);
 }
 
 }  // namespace app

@@ -62,11 +62,11 @@ engine::DeviceScreen ScreenOf(const DeviceProfile& device) {
     return engine::DeviceScreen{device.width, device.height, device.dpi};
 }
 
-engine::AppConfig AppConfigFor(const Options& options, bool headless) {
+engine::AppConfig AppConfigFor(const Options& options, bool headless, GameRun* run) {
     engine::AppConfig config;
     config.device = ScreenOf(options.device);
     config.headless = headless;
-    config.setup = [](engine::World& world) { InstallGame(world); };
+    config.setup = [run](engine::World& world) { InstallGame(world, run); };
     return config;
 }
 

@@ -40,7 +40,10 @@ SettingsResult LoadSettings(const Options& options, const Environment& env);
 
 engine::DeviceScreen ScreenOf(const DeviceProfile& device);
 
-// The frame loop of a run of the game on this device, its first scene included.
-engine::AppConfig AppConfigFor(const Options& options, bool headless);
+class GameRun;
+
+// The frame loop of a run of the game on this device, its first scene included. `run` must
+// outlive the frame loop; none runs the widget gallery instead of the game.
+engine::AppConfig AppConfigFor(const Options& options, bool headless, GameRun* run = nullptr);
 
 }  // namespace app

@@ -3,20 +3,37 @@
 // the window closes.
 #include <spdlog/cfg/env.h>
 
+#include <sys/utsname.h>
+
 #include <cstdio>
+#include <random>
 #include <string>
 #include <vector>
 
+#include "app/GameRun.h"
 #include "app/Launch.h"
 #include "app/Options.h"
+#include "app/SettingsFile.h"
+#include "platform/Clock.h"
 #include "platform/DataDir.h"
 #include "platform/InstanceLock.h"
+#include "platform/LinkOpener.h"
 #include "platform/Log.h"
 
 namespace {
 
 constexpr int kUsageError = 2;
 constexpr int kCannotStart = 1;
+
+// What the feedback mail says about this machine.
+Utility::KTDeviceDescription DescribeDesktop(const app::Options& options) {
+    Utility::KTDeviceDescription device;
+    utsname name{};
+    if (uname(&name) == 0) device.osVersion = std::string(name.sysname) + " " + name.release;
+    device.platformWord = "Android";
+    device.model = "Desktop (" + options.device.name + ")";
+    return device;
+}
 
 }  // namespace
 
@@ -51,7 +68,28 @@ int main(int argc, char** argv) {
                  options->device.height, options->device.dpi, dataDir->Root().string());
     if (settings.settings->loaded) spdlog::info("settings from {}", settings.settings->file.string());
 
-    auto app = engine::App::Open(app::AppConfigFor(*options, /*headless=*/false));
+    app::GameRunOptions runOptions;
+    if (settings.settings->loaded) {
+        auto values = app::ReadSettingsFile(settings.settings->values, settings.settings->file.string());
+        if (!values) {
+            std::fprintf(stderr, "tessora: %s\n", values.message().c_str());
+            return kUsageError;
+        }
+        runOptions.settings = std::move(*values);
+    }
+    runOptions.assetDir = TESSORA_DEFAULT_ASSET_DIR;
+    runOptions.dataDir = &*dataDir;
+    runOptions.clock = std::make_shared<platform::SystemClock>();
+    runOptions.links = std::make_shared<platform::DesktopLinkOpener>();
+    runOptions.seed = std::random_device{}();
+    runOptions.device = DescribeDesktop(*options);
+    auto run = app::GameRun::Open(std::move(runOptions));
+    if (!run) {
+        std::fprintf(stderr, "tessora: %s\n", run.message().c_str());
+        return kCannotStart;
+    }
+
+    auto app = engine::App::Open(app::AppConfigFor(*options, /*headless=*/false, run->get()));
     if (!app) {
         std::fprintf(stderr, "tessora: %s\n", app.error.c_str());
         return kCannotStart;

@@ -172,6 +172,12 @@ const std::map<std::string, Command, std::less<>>& Table() {
               reply["objects"] = std::move(objects);
               return reply;
           }}},
+        {"network",
+         {"network on|off",
+          [](Driver& d, const Args& a) -> Json {
+              if (a.words.size() != 1 || (a.words[0] != "on" && a.words[0] != "off")) return Json();
+              return FromOutcome(d.network(a.words[0] == "on"));
+          }}},
         {"shot",
          {"shot FILE",
           [](Driver& d, const Args& a) -> Json {

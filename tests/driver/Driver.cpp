@@ -13,6 +13,7 @@
 #include "engine/draw/Text.h"
 #include "engine/input/InputQueue.h"
 #include "engine/ui/events/EventSystem.h"
+#include "local/LocalService.h"
 #include "platform/Log.h"
 
 namespace driver {
@@ -51,7 +52,39 @@ std::unique_ptr<Driver> Driver::Start(DriverOptions options, std::string& error)
     d->lock_.emplace(std::move(lock.value()));
     d->dataDir_->SweepTemporaries();
 
-    engine::AppConfig config = app::AppConfigFor(d->options_.game, /*headless=*/true);
+    if (!d->options_.widgetGallery) {
+        app::GameRunOptions run;
+        // Only a settings file asked for by name: a driven run never picks up the machine's own.
+        if (d->options_.game.settingsGiven) {
+            const auto settings = app::LoadSettings(d->options_.game, app::SystemEnvironment);
+            if (!settings.settings) {
+                error = settings.error;
+                return nullptr;
+            }
+            auto values = app::ReadSettingsFile(settings.settings->values, settings.settings->file.string());
+            if (!values) {
+                error = values.message();
+                return nullptr;
+            }
+            run.settings = std::move(*values);
+        }
+        run.assetDir = TESSORA_DEFAULT_ASSET_DIR;
+        run.dataDir = &*d->dataDir_;
+        // The driver's own clock, which it keeps: the run only looks at it.
+        run.clock = std::shared_ptr<const platform::Clock>(std::shared_ptr<void>(), &d->clock_);
+        run.links = d->links_;
+        run.seed = d->options_.seed;
+        run.device = {"Debian 12", "Android", "Driven " + d->options_.game.device.name};
+        auto opened = app::GameRun::Open(std::move(run));
+        if (!opened) {
+            error = opened.message();
+            return nullptr;
+        }
+        d->run_ = std::move(*opened);
+        if (d->options_.offline) (void)d->network(false);
+    }
+
+    engine::AppConfig config = app::AppConfigFor(d->options_.game, /*headless=*/true, d->run_.get());
     config.seed = d->options_.seed;
     config.audioDriver = "dummy";  // nobody listens to a driven game
     auto opened = engine::App::Open(std::move(config));
@@ -65,6 +98,7 @@ std::unique_ptr<Driver> Driver::Start(DriverOptions options, std::string& error)
 
 Driver::~Driver() {
     app_.reset();
+    run_.reset();
     lock_.reset();
     dataDir_.reset();
     if (!ownFolder_.empty()) {
@@ -75,6 +109,13 @@ Driver::~Driver() {
 
 engine::World& Driver::world() {
     return app_->world();
+}
+
+Outcome Driver::network(bool on) {
+    local::LocalService* service = run_ ? run_->BuiltInService() : nullptr;
+    if (!service) return Outcome::Failed("no built-in service answers in this run");
+    service->SetOnline(on);
+    return {};
 }
 
 void Driver::advanceClock() {

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "app/GameRun.h"
 #include "app/Launch.h"
 #include "app/Options.h"
 #include "engine/app/App.h"
@@ -23,6 +24,7 @@
 #include "platform/DataDir.h"
 #include "platform/DateTime.h"
 #include "platform/InstanceLock.h"
+#include "platform/LinkOpener.h"
 
 namespace engine {
 class Object;
@@ -42,6 +44,18 @@ struct DriverOptions {
     platform::DateTime start = DefaultStart();
     // Start with the network off.
     bool offline = false;
+    // Play on the gallery of every widget instead of the game (the driver's own tests).
+    bool widgetGallery = false;
+};
+
+// Links the game asked to open: a driven game opens no browser and no mail program.
+class RecordedLinks : public platform::LinkOpener {
+  public:
+    std::vector<std::string> opened;
+    platform::Status Open(std::string_view link) override {
+        opened.emplace_back(link);
+        return {};
+    }
 };
 
 // One thing that shows on the screen.
@@ -97,6 +111,12 @@ class Driver {
     Outcome shot(const std::filesystem::path& file);
     // As closing the window: pause, then quit.
     void quit();
+    // Whether the built-in service answers; fails when a settings file names other services.
+    Outcome network(bool on);
+
+    // The game's run (none on the widget gallery) and the links it asked to open.
+    app::GameRun* run() const { return run_.get(); }
+    const RecordedLinks& links() const { return *links_; }
 
   private:
     Driver() = default;
@@ -108,6 +128,9 @@ class Driver {
     std::optional<platform::DataDir> dataDir_;
     std::optional<platform::InstanceLock> lock_;
     platform::ManualClock clock_{DefaultStart()};
+    std::shared_ptr<RecordedLinks> links_ = std::make_shared<RecordedLinks>();
+    // Declared before the frame loop, which must go first: the run's World refers to it.
+    std::unique_ptr<app::GameRun> run_;
     std::unique_ptr<engine::App> app_;
     std::map<int, glm::vec2> fingers_;  // down, where they last were
 };

@@ -19,7 +19,9 @@ class DriverTest : public testing::Test {
   protected:
     void SetUp() override {
         std::string error;
-        driver_ = Driver::Start(DriverOptions{}, error);
+        DriverOptions options;
+        options.widgetGallery = true;
+        driver_ = Driver::Start(options, error);
         ASSERT_TRUE(driver_) << error;
         commands_ = std::make_unique<DriveCommands>(*driver_);
     }
@@ -69,7 +71,8 @@ TEST_F(DriverTest, CommandsAnswerOneLineOfJsonAndSayWhatIsWrong) {
         // Commands of subsystems still to come are not in the table yet.
         {"board", "unknown command 'board'"},
         {"puzzle 42 r t new", "unknown command 'puzzle'"},
-        {"network off", "unknown command 'network'"},
+        {"network off", "no built-in service answers in this run"},
+        {"network maybe", "usage: network on|off"},
         {"notify {}", "unknown command 'notify'"},
         {"back", ""},
         {"pause", ""},
