@@ -13,6 +13,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
 #include "engine/draw/Text.h"
+#include "play/GameStateManager.h"
 #include "scenes/GameScenes.h"
 #include "scenes/LoadingView.h"
 #include "scenes/SoundBank.h"
@@ -48,6 +49,7 @@ void BuildLoadingScene(engine::Scene& scene, const KTRunContext& context) {
         engine::AudioSystem* audio = engine::AudioSystem::of(world);
         LoadSoundBank(sounds, *context.resources, audio ? audio->mixer() : nullptr);
     }
+    hub.add<GameStateManager>(*context.dataDir);
     hub.add<KTNetworkPlugin::KTNetworkController>(context);
     hub.add<KTAmplitude>(*context.dataDir, *context.clock, std::string(GameDirector::kDeviceType));
     hub.add<FirebaseController>(*context.dataDir, *context.clock);
