@@ -72,8 +72,35 @@ Rgba CombinePixel(Rgba mask, Rgba picture) {
     return out;
 }
 
+namespace {
+
+// CombinePixel for every pair of channel values, made once: a cut combines some 200,000 pixels a
+// piece, and the tables give exactly the values CombinePixel computes.
+struct CombineTables {
+    std::array<std::uint8_t, 256 * 256> colour{};
+    std::array<std::uint8_t, 256 * 256> alpha{};
+    CombineTables() {
+        for (int m = 0; m < 256; ++m)
+            for (int p = 0; p < 256; ++p) {
+                const auto mm = static_cast<std::uint8_t>(m);
+                const auto pp = static_cast<std::uint8_t>(p);
+                const Rgba out = CombinePixel({mm, mm, mm, mm}, {pp, pp, pp, pp});
+                colour[static_cast<std::size_t>(m * 256 + p)] = out[0];
+                alpha[static_cast<std::size_t>(m * 256 + p)] = out[3];
+            }
+    }
+};
+
+const CombineTables& Tables() {
+    static const CombineTables tables;
+    return tables;
+}
+
+}  // namespace
+
 void CombineMaskAndPicture(std::span<std::uint8_t> mask, std::span<const std::uint8_t> picture, int tileWidth,
                            const CutWindow& window) {
+    const CombineTables& tables = Tables();
     const std::size_t area = static_cast<std::size_t>(tileWidth) * static_cast<std::size_t>(tileWidth);
     const std::size_t maskPixels = std::min(area, mask.size() / kChannels);
     const std::size_t picturePixels = std::min(area, picture.size() / kChannels);
@@ -85,8 +112,10 @@ void CombineMaskAndPicture(std::span<std::uint8_t> mask, std::span<const std::ui
             if (j >= maskPixels || k >= picturePixels) continue;
             std::uint8_t* m = mask.data() + j * kChannels;
             const std::uint8_t* p = picture.data() + k * kChannels;
-            const Rgba result = CombinePixel({m[0], m[1], m[2], m[3]}, {p[0], p[1], p[2], p[3]});
-            std::copy(result.begin(), result.end(), m);
+            m[0] = tables.colour[static_cast<std::size_t>(m[0]) * 256 + p[0]];
+            m[1] = tables.colour[static_cast<std::size_t>(m[1]) * 256 + p[1]];
+            m[2] = tables.colour[static_cast<std::size_t>(m[2]) * 256 + p[2]];
+            m[3] = tables.alpha[static_cast<std::size_t>(m[3]) * 256 + p[3]];
         }
     }
 }

@@ -51,6 +51,9 @@ class KTUserModel;
 namespace KTNetworkPlugin {
 class KTNetworkController;
 }
+namespace play {
+class KTPuzzleStatesModel;
+}
 
 // The hub's sound switches and volumes.
 struct GameSettings {
