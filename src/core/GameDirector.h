@@ -51,9 +51,6 @@ class KTUserModel;
 namespace KTNetworkPlugin {
 class KTNetworkController;
 }
-namespace play {
-class KTPuzzleStatesModel;
-}
 
 // The hub's sound switches and volumes.
 struct GameSettings {
