@@ -14,8 +14,8 @@
 #include "engine/core/World.h"
 #include "engine/draw/Text.h"
 #include "menus/KTPremiumPackTimer.h"
-#include "menus/TipsController.h"
 #include "play/GameStateManager.h"
+#include "play/TipsController.h"
 #include "scenes/GameScenes.h"
 #include "scenes/LoadingView.h"
 #include "scenes/SoundBank.h"
@@ -40,6 +40,17 @@ constexpr float kLogoSize = 170;
 constexpr float kTipY = -420;
 constexpr float kTipWidth = 1500;
 constexpr float kTipHeight = 110;
+
+// The start-up steps ask for a tip while they check the stored catalogue: one of the game's tips
+// shows under the bar.
+class LoadingTipLine : public engine::Component, public IKTLoadingTips {
+  public:
+    engine::Handle<TipsController> tips;
+    void ShowTip() override {
+        if (TipsController* line = tips.get()) line->ShowTip();
+    }
+};
+
 }  // namespace
 
 void BuildLoadingScene(engine::Scene& scene, const KTRunContext& context) {
@@ -84,14 +95,15 @@ void BuildLoadingScene(engine::Scene& scene, const KTRunContext& context) {
     ui::Node tip =
         ui::Label(canvas, "Tip", "", theme::TextRole::Body).size(kTipWidth, kTipHeight).at(0, kTipY).hidden();
     tip.object().get<engine::Text>()->setColor(theme::kTextMuted);
-    auto& tips = canvas.object().add<TipsController>();
-    tips.tipObject = tip.object().handle();
+    auto& tips = tip.object().add<TipsController>();
     tips.TipText = engine::Handle<engine::Text>(tip.object().get<engine::Text>());
+    auto& tipLine = canvas.object().add<LoadingTipLine>();
+    tipLine.tips = engine::Handle<TipsController>(&tips);
 
     engine::Object& steps = scene.createObject("Loading");
     auto& loading = steps.add<KTLoadingSceneController>();
     loading.buildVersion = engine::Handle<engine::Text>(version.object().get<engine::Text>());
-    loading.tipsController = &tips;
+    loading.tipsController = &tipLine;
     auto& view = steps.add<LoadingView>();
     view.controller = engine::Handle<KTLoadingSceneController>(&loading);
     view.bar = bar.object().handle();
