@@ -28,6 +28,7 @@
 #include "menus/MenuScreens.h"
 #include "menus/PictureFill.h"
 #include "platform/Log.h"
+#include "play/GameStateManager.h"
 #include "play/PuzzleStatesFile.h"
 #include "services/KTAmplitude.h"
 #include "services/SoundFxManager.h"
@@ -70,8 +71,12 @@ void KTMyCollectionMenu::SetCameraDepth(float depth) {
 void KTMyCollectionMenu::ReadPuzzleStates() {
     GameDirector* hub = GameDirector::Instance(world());
     if (!hub || !hub->Context().dataDir) return;
+    // Whatever a puzzle changed in memory without saving is dropped here: the file is the truth.
+    if (const GameStateManager* store = hub->Service<GameStateManager>()) {
+        hub->puzzleStates = std::make_shared<play::KTPuzzleStatesModel>(store->GetPuzzleStatesModel());
+        return;
+    }
     play::PuzzleStatesRead read = play::ReadPuzzleStates(*hub->Context().dataDir);
-    if (!read.keptAs.empty()) spdlog::warn("collection: the puzzle states were kept as {}", read.keptAs);
     hub->puzzleStates = std::make_shared<play::KTPuzzleStatesModel>(std::move(read.model));
 }
 

@@ -26,14 +26,11 @@
 #include "menus/PictureFill.h"
 #include "menus/PictureStore.h"
 #include "platform/Log.h"
-#include "play/PuzzleStatesFile.h"
 #include "services/KTAmplitude.h"
 #include "services/SoundFxManager.h"
 
 namespace {
 
-constexpr std::string_view kDailyPackName = "Puzzle of the Day";
-constexpr std::string_view kPremiumPackName = "Premium Pack";
 constexpr std::string_view kComingSoonSmall = "comingsoon_small.jpg";
 constexpr std::string_view kShopFolder = "Shop/";
 constexpr const char* kTapToPlay = "TAP TO PLAY NOW!";
@@ -63,19 +60,11 @@ std::string ImagesFolderOf(const KTDataModel::KTSubCategoryModel& pack) {
 }  // namespace
 
 void KTMyCollectionMenu::DropSavedProgress(const KTDataModel::KTSubCategoryModel& pack) {
-    const std::string& folder = pack.SubCatName();
-    // Only these two packs lose their saves when their picture changes.
-    if (folder != kDailyPackName && folder != kPremiumPackName) return;
     GameDirector* hub = GameDirector::Instance(world());
     if (!hub) return;
-    const platform::DataDir& dir = *hub->Context().dataDir;
-    Utility::RemoveAllFileWithPrefix(dir, folder);
-    if (hub->puzzleStates) {
-        hub->puzzleStates->RemoveProgressModel(folder);
-        hub->puzzleStates->RemoveCompletedModel(folder);
-        if (auto written = play::WritePuzzleStates(dir, *hub->puzzleStates); !written)
-            spdlog::error("collection: could not save the puzzle states: {}", written.message());
-    }
+    // Both act only for the daily and the premium pack, whose saves go when their picture changes.
+    Utility::RemoveAllFileWithPrefix(*hub->Context().dataDir, pack.SubCatName());
+    hub->RemoveSubcategoryFromGameState(pack.SubCatName());
 }
 
 void KTMyCollectionMenu::CheckDailyFreePack() {
