@@ -22,8 +22,8 @@ namespace {
 
 constexpr float kPercent = 100;
 constexpr const char* kLoadingLabel = "Loading";
-// The easing ends when the strip is this close to its target (in normalized units).
-constexpr float kSettled = 1e-5f;
+// The easing ends, and the strip takes its place exactly, once it is this close (canvas units).
+constexpr float kSettledUnits = 0.5f;
 constexpr float kSmallFillWaitSeconds = 0.1f;
 constexpr int kFirstSmallDivisor = 3;
 constexpr int kSmallDivisor = 2;
@@ -238,7 +238,11 @@ void FilmStripScrollHandler::EaseStep() {
     const float at = scroll->horizontalNormalizedPosition();
     const float t = std::clamp(snappingSpeed * scroll->elasticity() * world().time().deltaTime, 0.0f, 1.0f);
     scroll->setHorizontalNormalizedPosition(at + (targetH - at) * t);
-    if (std::fabs(scroll->horizontalNormalizedPosition() - targetH) < kSettled) LerpH = false;
+    const float range = menus::ContentWidth(static_cast<int>(imagesArray.size())) - 2 * menus::kCenterPosition;
+    if (std::fabs(scroll->horizontalNormalizedPosition() - targetH) * std::max(range, 1.0f) < kSettledUnits) {
+        scroll->setHorizontalNormalizedPosition(targetH);
+        LerpH = false;
+    }
 }
 
 void FilmStripScrollHandler::ChooseOpening() {
