@@ -55,6 +55,7 @@ constexpr float kCellInset = 14;
 constexpr float kCellBarWidth = 420;
 constexpr float kCellBarStep = 52;
 constexpr float kBadgeInset = 28;
+constexpr float kCreditHeight = 64;
 
 void SetTextRole(const ui::Node& node, engine::HAlign align) {
     if (auto* text = node.object().get<engine::Text>()) text->setAlignment(align);
@@ -70,6 +71,15 @@ ui::Node Tab(engine::Object& row, std::string name, std::string_view label, bool
     element.setPreferredHeight(kTab.y);
     ui::Node text = ui::Label(tab, "Text", label, theme::TextRole::Button).size(kTab.x - 40, kTab.y);
     text.object().get<engine::Text>()->setColor(chosen ? theme::kText : theme::kTextMuted);
+    if (!chosen) {
+        auto& button = tab.object().add<engine::Button>();
+        button.setTargetGraphic(face);
+        engine::SelectableLook look;
+        look.normal = theme::kCard;
+        look.pressed = theme::kCardRaised;
+        look.disabled = theme::kDisabled;
+        button.setLook(look);
+    }
     return tab;
 }
 
@@ -221,11 +231,10 @@ void BuildScreen(engine::Object& root) {
     row.setControlChildSize(true, true);
     row.setForceExpand(false, false);
     ui::Node all = Tab(tabs, "Button - All", "All", false);
-    all.object().add<engine::Button>().onClick.subscribe(&menu, &KTMyCollectionMenu::showAllImages);
+    all.object().get<engine::Button>()->onClick.subscribe(&menu, &KTMyCollectionMenu::showAllImages);
     ui::Node allChosen = Tab(tabs, "Tab - All Chosen", "All", true);
     ui::Node progress = Tab(tabs, "Button - In Progress", "In Progress", false);
-    engine::Button& progressButton = progress.object().add<engine::Button>();
-    progressButton.onClick.subscribe(
+    progress.object().get<engine::Button>()->onClick.subscribe(
         &menu, static_cast<void (KTMyCollectionMenu::*)()>(&KTMyCollectionMenu::showInProgressImages));
     ui::Node progressChosen = Tab(tabs, "Tab - In Progress Chosen", "In Progress", true);
     all.hidden();
@@ -337,7 +346,7 @@ void BuildCell(engine::Object& root) {
 
     ui::Node credit = ui::Panel(mount, "Credit").anchor({0, 0}, {1, 0});
     credit.object().transform().setPivot({0.5f, 0});
-    credit.object().transform().setSizeDelta({-2 * kCellInset, 64});
+    credit.object().transform().setSizeDelta({-2 * kCellInset, kCreditHeight});
     credit.object().transform().setAnchoredPosition({0, kCellInset});
     auto& plate = credit.object().add<engine::Image>();
     plate.setColor(theme::kDim);
@@ -348,7 +357,7 @@ void BuildCell(engine::Object& root) {
     for (std::size_t i = 0; i < script._progress.size(); ++i) {
         ui::Node bar =
             ui::Panel(mount, "Progress " + std::to_string(i)).anchor({0.5f, 0}).size(kCellBarWidth + 200, 44);
-        bar.at(0, kCellInset + 40 + kCellBarStep * static_cast<float>(i));
+        bar.at(0, kCellInset + kCreditHeight + 36 + kCellBarStep * static_cast<float>(i));
         auto& back = bar.object().add<engine::Image>();
         back.setColor(theme::kDim);
         back.setRaycastTarget(false);
