@@ -22,6 +22,7 @@
 #include "menus/KTImageCellScript.h"
 #include "menus/KTMainMenuHudController.h"
 #include "menus/KTMyCollectionMenu.h"
+#include "menus/KTPremiumPackTimer.h"
 #include "menus/MenuScreens.h"
 #include "menus/PictureFill.h"
 #include "menus/PictureStore.h"
@@ -83,6 +84,7 @@ void KTMyCollectionMenu::CheckDailyFreePack() {
 void KTMyCollectionMenu::CheckPremiumPack() {
     GameDirector* hub = GameDirector::Instance(world());
     if (!hub || !_currentSubcategory) return;
+    if (KTPremiumPackTimer* timer = hub->Service<KTPremiumPackTimer>()) timer->FindPremiumImage();
     const auto& pictures = _currentSubcategory->GetImageModels();
     const auto today = static_cast<std::size_t>(std::max(hub->PremiumImageIndex, 0));
     if (today >= pictures.size()) return;

@@ -30,14 +30,22 @@ void KTPremiumPackTimer::onDisable() {
         hub->TimerTick.unsubscribe(this, &KTPremiumPackTimer::Tick);
 }
 
+bool KTPremiumPackTimer::FindPremiumImage() {
+    GameDirector* hub = GameDirector::Instance(world());
+    if (isPremiumImageSet || !hub || !hub->MetaDataModel || !hub->isServerTimeFetched)
+        return isPremiumImageSet;
+    std::optional<int> index = Utility::PremiumImageIndexForDate(*hub->MetaDataModel, hub->CurrentDate);
+    isPremiumImageSet = index.has_value();
+    if (index) hub->PremiumImageIndex = *index;
+    return isPremiumImageSet;
+}
+
 void KTPremiumPackTimer::Tick(bool refresh) {
     GameDirector* hub = GameDirector::Instance(world());
     if (!hub) return;
     if (refresh) refreshTimer = true;
     if (!isPremiumImageSet && hub->MetaDataModel) {
-        std::optional<int> index = Utility::PremiumImageIndexForDate(*hub->MetaDataModel, hub->CurrentDate);
-        isPremiumImageSet = index.has_value();
-        if (index) hub->PremiumImageIndex = *index;
+        FindPremiumImage();
     } else if (refreshTimer && isPremiumImageSet) {
         auto premium = hub->MetaDataModel ? hub->MetaDataModel->GetPremiumSubcategory() : nullptr;
         const std::size_t next = static_cast<std::size_t>(hub->PremiumImageIndex) + 1;

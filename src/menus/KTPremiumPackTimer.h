@@ -38,6 +38,9 @@ class KTPremiumPackTimer : public engine::Component {
     platform::DateTime timerLimit;   // the next premium picture's release
 
     void Tick(bool refresh);
+    // Finds today's premium picture once the server's date is known; the premium pack's screen
+    // asks too, so that a pack opened before the first tick shows the right pictures.
+    bool FindPremiumImage();
 
   protected:
     void onEnable() override;
