@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "core/KTConstants.h"
 #include "core/KTResources.h"
+#include "engine/core/World.h"
 #include "engine/audio/Mixer.h"
 #include "platform/Log.h"
 #include "services/SoundFxManager.h"
@@ -43,16 +45,25 @@ void LoadSoundBank(SoundFxManager& s, const KTResources& resources, engine::Mixe
     Load(s.inGameSFX.drag_piece_in, "drag_piece_in", kEffectVolume, resources, m);
     Load(s.inGameSFX.drag_piece_out, "drag_piece_out", kEffectVolume, resources, m);
     Load(s.menu_music_loop, "menu_music_loop", kMusicVolume, resources, m);
-    Load(s.inGame_music_loop, "inGame_music_loop", kMusicVolume, resources, m);
     Load(s.puzzle_completion1, "puzzle_completion1", kEffectVolume, resources, m);
     Load(s.puzzle_completion2, "puzzle_completion2", kEffectVolume, resources, m);
     Load(s.puzzle_completion3, "puzzle_completion3", kEffectVolume, resources, m);
     Load(s.puzzle_completion4, "puzzle_completion4", kEffectVolume, resources, m);
-    Load(s.m3, "m3", kMusicVolume, resources, m);
-    Load(s.m6, "m6", kMusicVolume, resources, m);
     Load(s.select_background, "select_background", kEffectVolume, resources, m);
     Load(s.start_screen_buttons, "start_screen_buttons", kEffectVolume, resources, m);
     Load(s.category_click, "category_click", kEffectVolume, resources, m);
+    s.object().add<LaterMusic>(resources, m);
+}
+
+void LaterMusic::update() {
+    engine::World& w = world();
+    if (!w.findScene(KTConstants::EMPTY_SCENE) && !w.findScene(KTConstants::PUZZLE_SCENE)) return;
+    if (auto* s = object().get<SoundFxManager>()) {
+        Load(s->inGame_music_loop, "inGame_music_loop", kMusicVolume, resources_, mixer_);
+        Load(s->m3, "m3", kMusicVolume, resources_, mixer_);
+        Load(s->m6, "m6", kMusicVolume, resources_, mixer_);
+    }
+    destroy();
 }
 
 }  // namespace scenes
