@@ -238,7 +238,8 @@ void FilmStripScrollHandler::EaseStep() {
     const float at = scroll->horizontalNormalizedPosition();
     const float t = std::clamp(snappingSpeed * scroll->elasticity() * world().time().deltaTime, 0.0f, 1.0f);
     scroll->setHorizontalNormalizedPosition(at + (targetH - at) * t);
-    const float range = menus::ContentWidth(static_cast<int>(imagesArray.size())) - 2 * menus::kCenterPosition;
+    const float range =
+        menus::ContentWidth(static_cast<int>(imagesArray.size())) - 2 * menus::kCenterPosition;
     if (std::fabs(scroll->horizontalNormalizedPosition() - targetH) * std::max(range, 1.0f) < kSettledUnits) {
         scroll->setHorizontalNormalizedPosition(targetH);
         LerpH = false;

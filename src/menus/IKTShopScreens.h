@@ -31,6 +31,8 @@ class IKTPackPage {
                                       std::shared_ptr<KTDataModel::KTSubCategoryModel> previous) = 0;
     // The device back key while the page shows.
     virtual void BackButtonPressed() = 0;
+    // A notification opened while the page shows: it changes to the pack the hub names.
+    virtual void ChangePack() = 0;
 };
 
 // The pack download overlay's input blocker: raised while a menu popup is open so that the

@@ -149,6 +149,13 @@ void KTProfileViewController::DestroyActivity() {
     _activity.reset();
 }
 
+void KTProfileViewController::CancelSocialLogIn() {
+    _buttonPressed = false;
+    DestroyActivity();
+    SetSocialButtons(true);
+    if (GameDirector* hub = GameDirector::Instance(world())) hub->IsFacebookConnect = false;
+}
+
 void KTProfileViewController::FacebookResponse(const ResponseObject& responseObj) {
     GameDirector* hub = GameDirector::Instance(world());
     if (!hub) return;

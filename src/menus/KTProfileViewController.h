@@ -63,6 +63,8 @@ class KTProfileViewController : public engine::Component,
     void FacebookResponse(const ResponseObject& responseObj);
     // The loading indicator of a social log-in, when one runs.
     void DestroyActivity();
+    // A notification took over: a running social log-in ends, and both social buttons take taps.
+    void CancelSocialLogIn();
 
     void OKButtonPressed() override;
     void CloseButtonPressed() override;

@@ -69,7 +69,8 @@ TEST_F(Components, TheCountdownFindsTodaysPictureThenCountsDownAndRestsAtZero) {
     // is due, the countdown rests at zero.
     hub->CurrentDate = hub->CurrentDate.AddSeconds(3 * 3600);
     timer.Tick(true);
-    EXPECT_EQ(timer.remainingHours + ":" + timer.remainingMinutes + ":" + timer.remainingSeconds, "0:3:2") << "the three hours away are counted";
+    EXPECT_EQ(timer.remainingHours + ":" + timer.remainingMinutes + ":" + timer.remainingSeconds, "0:3:2")
+        << "the three hours away are counted";
     hub->CurrentDate = hub->CurrentDate.AddSeconds(3600);
     timer.Tick(true);
     for (int i = 0; i < 3; ++i) timer.Tick(false);

@@ -7,7 +7,9 @@
 #include "engine/draw/RawImage.h"
 #include "engine/draw/Text.h"
 #include "engine/ui/widgets/Button.h"
+#include "menus/HomeScreenViewController.h"
 #include "menus/KTAvatarHandler.h"
+#include "menus/KTMenuPushRoutes.h"
 #include "menus/KTProfileViewController.h"
 #include "menus/MenuSceneFixture.h"
 #include "platform/DataDir.h"
@@ -139,6 +141,34 @@ TEST_F(PopupHost, TheAvatarShowsTheKeptPhotoAndKeepsNoPhotoThatNeverCame) {
     avatar.UpdateAvatar();
     EXPECT_TRUE(avatar._image->object().activeSelf());
     EXPECT_FALSE(avatar._indicator->activeSelf());
+}
+
+TEST_F(PopupHost, AnOpenedNotificationClearsTheMenuOffTheScreen) {
+    AddPlayer("Player0551");
+    Open();
+    auto* routes = game.world().findObjectOfType<IKTPushMenuRoutes>();
+    ASSERT_TRUE(routes);
+    KTMainMenuHudController& host = Host();
+    Collection().ShowLastPack();
+    game.Seconds(1);
+    host.OnProfileButtonClick();
+    game.Seconds(0.5);
+    hub->IsFacebookConnect = true;  // a social log-in under way
+    ASSERT_TRUE(host.showDifficultyPopup());
+    EXPECT_TRUE(routes->IsProfilePanelUp());
+    routes->CloseProfilePanel();
+    routes->CloseAllPopups();
+    game.Seconds(0.5);
+    EXPECT_FALSE(routes->IsProfilePanelUp());
+    EXPECT_FALSE(hub->IsFacebookConnect);
+    EXPECT_TRUE(Profile().button->interactable());
+    EXPECT_FALSE(host.difficultyPanel);
+    EXPECT_TRUE(host.isAnimComplete);
+    routes->CloseZoomedPicture();
+    routes->LeaveCollectionScreen();
+    game.Seconds(1);
+    EXPECT_FALSE(Collection().myCollectionPanel->activeSelf());
+    EXPECT_TRUE(menus::Home(game.world())->HomePanel()->activeInHierarchy()) << "no shop: home again";
 }
 
 }  // namespace

@@ -130,6 +130,12 @@ void Seasonal(engine::Object& root, KTMyCollectionMenu& menu) {
 void Premium(engine::Object& root, KTMyCollectionMenu& menu) {
     ui::Node panel = ui::Card(root, "Premium - BG", kPremiumSize).at(0, kPremiumY).hidden();
     auto& button = panel.object().add<engine::Button>();
+    engine::SelectableLook look;
+    look.normal = theme::kCard;
+    look.pressed = theme::kCardRaised;
+    look.disabled = theme::kDisabled;
+    button.setTargetGraphic(panel.object().get<engine::Image>());
+    button.setLook(look);
     button.onClick.subscribe(&menu, &KTMyCollectionMenu::OnPremiumSubcategoryClicked);
     const float left = -kPremiumSize.x / 2;
     // The pack's picture is placed in the frame's own units, then the frame is scaled down.
@@ -194,6 +200,7 @@ void Zoom(engine::Object& root, KTMyCollectionMenu& menu) {
     ui::Node panel = ui::Backdrop(root, "Zoom Panel");
     panel.object().add<engine::CanvasGroup>();
     auto& close = panel.object().add<engine::Button>();
+    close.setLook({engine::SelectableLook::Transition::None});
     close.onClick.subscribe(&menu, &KTMyCollectionMenu::RemoveZoomedImage);
     ui::Node frame = ui::Card(panel, "Zoom Frame", {100, 100});
     ui::Node picture = Picture(panel, "Zoom Picture", {100, 100});

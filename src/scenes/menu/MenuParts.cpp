@@ -174,7 +174,7 @@ ChoiceTile Choice(engine::Object& parent, std::string name, glm::vec2 size, Cust
     Rounded(plain, theme::kCardRadius / 2, theme::kCardRaised);
     engine::Object& chosen = Child(object, "Chosen");
     ui::Node(chosen).stretch();
-    Rounded(chosen, theme::kCardRadius / 2, theme::kAccent);
+    Rounded(chosen, theme::kCardRadius / 2, theme::kText);
     chosen.setActive(false);
     auto& toggle = object.add<CustomToggle>();
     toggle.activeState = chosen.handle();

@@ -66,6 +66,8 @@ void BuildDifficulty(engine::Object& root, bool phone) {
         .at(kDifficultyCard.x / 2 - 90, kDifficultyCard.y / 2 - 90)
         .onTap(view, &DifficultyViewController::OnCloseButtonClick);
 
+    ui::Label(card, "Pieces Caption", "PIECES", theme::TextRole::Caption).size(600, 50).at(0, kPiecesY + 140);
+    ui::Label(card, "Options Caption", "PLAY WITH", theme::TextRole::Caption).size(600, 50).at(0, kSwitchesY + 105);
     engine::Object& groups = card.object().createChild("Groups");
     auto& pieces = groups.add<CustomToggleGroup>();
     auto& rotation = groups.add<CustomToggleGroup>();

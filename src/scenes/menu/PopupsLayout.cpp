@@ -14,6 +14,7 @@
 #include "engine/ui/widgets/Slider.h"
 #include "menus/KTAvatarHandler.h"
 #include "menus/KTMainMenuHudController.h"
+#include "menus/KTMenuPushRoutes.h"
 #include "menus/KTProfileViewController.h"
 #include "menus/KTSettingScreenController.h"
 #include "menus/ProfileButtonHandler.h"
@@ -84,6 +85,7 @@ void Build(engine::Object& root) {
     engine::Object& canvas = root.parent() ? *root.parent() : root;
     engine::World& world = root.world();
     auto& host = canvas.add<KTMainMenuHudController>();
+    canvas.add<KTMenuPushRoutes>();
     ui::Node(root).stretch();
 
     // The dimmed background of the shell takes the tap that closes the top popup.
