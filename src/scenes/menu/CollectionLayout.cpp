@@ -36,7 +36,7 @@ namespace {
 constexpr float kTitleFromTop = 120;
 constexpr float kTitleWidth = 1300;
 constexpr float kTabsFromTop = 240;
-constexpr glm::vec2 kTab{340, 100};
+constexpr glm::vec2 kTab{340, 112};
 constexpr float kTabGap = 16;
 constexpr float kStripY = 60;
 constexpr float kStripHeight = 700;
@@ -204,9 +204,10 @@ void Zoom(engine::Object& root, KTMyCollectionMenu& menu) {
     close.onClick.subscribe(&menu, &KTMyCollectionMenu::RemoveZoomedImage);
     ui::Node frame = ui::Card(panel, "Zoom Frame", {100, 100});
     ui::Node picture = Picture(panel, "Zoom Picture", {100, 100});
+    // At the top left: the header's profile button stays at the top right over the zoom.
     ui::IconButton(panel, "Close Zoom", engine::icons::kClose)
-        .anchor({1, 1})
-        .at(-theme::kMargin - theme::kIconButtonSize / 2, -theme::kMargin - theme::kIconButtonSize / 2)
+        .anchor({0, 1})
+        .at(theme::kMargin + theme::kIconButtonSize / 2, -theme::kMargin - theme::kIconButtonSize / 2)
         .onTap(menu, &KTMyCollectionMenu::RemoveZoomedImage);
     panel.hidden();
     menu.zoomPanel = panel.object().handle();

@@ -84,7 +84,8 @@ void Build(engine::Object& root) {
     panned(4, true);
     ui::Node cover = ui::Panel(show, "White Slide");
     auto& white = cover.object().add<engine::Image>();
-    white.setColor(theme::kText);
+    // The pictures cross through the slate of the ground, which keeps the name over them legible.
+    white.setColor(theme::kGround);
     // Clear at first: the first picture is there as the menu opens, without a flash of white.
     white.setAlpha(0);
     white.setRaycastTarget(false);

@@ -34,13 +34,15 @@ constexpr float kPiecesY = 170;
 constexpr float kBarsY = 30;
 constexpr glm::vec2 kSwitchTile{380, 130};
 constexpr float kSwitchStep = 420;
-constexpr float kSwitchesY = -170;
+constexpr float kSwitchesY = -195;
 constexpr float kButtonsY = -390;
 constexpr glm::vec2 kActionButton{440, 130};
 
-constexpr glm::vec2 kContinueCard{1240, 1180};
-constexpr glm::vec2 kRowsView{1040, 700};
-constexpr glm::vec2 kRow{960, 150};
+constexpr glm::vec2 kContinueCard{1280, 1180};
+constexpr glm::vec2 kRowsView{1100, 700};
+constexpr glm::vec2 kRow{1040, 150};
+// The chosen row's amber edge.
+constexpr float kChosenEdge = 6;
 // A row's own place in the panel before it is put in its slot; its face is shifted back by the
 // slot's offset from the middle, so the row shows centred.
 constexpr float kRowOwnY = 80;
@@ -67,7 +69,9 @@ void BuildDifficulty(engine::Object& root, bool phone) {
         .onTap(view, &DifficultyViewController::OnCloseButtonClick);
 
     ui::Label(card, "Pieces Caption", "PIECES", theme::TextRole::Caption).size(600, 50).at(0, kPiecesY + 140);
-    ui::Label(card, "Options Caption", "PLAY WITH", theme::TextRole::Caption).size(600, 50).at(0, kSwitchesY + 105);
+    ui::Label(card, "Options Caption", "PLAY WITH", theme::TextRole::Caption)
+        .size(600, 50)
+        .at(0, kSwitchesY + 105);
     engine::Object& groups = card.object().createChild("Groups");
     auto& pieces = groups.add<CustomToggleGroup>();
     auto& rotation = groups.add<CustomToggleGroup>();
@@ -170,38 +174,47 @@ struct RowLook {
     engine::Object* rotationOff;
 };
 
-RowLook Look(engine::Object& face, const char* name, engine::Color ground, engine::Color ink) {
+RowLook Look(engine::Object& face, const char* name, bool chosen) {
     ui::Node look = ui::Card(face, name, kRow);
     look.stretch();
-    look.object().get<engine::Image>()->setColor(ground);
+    // The chosen row wears an amber edge round the same ground, so its words read alike.
+    look.object().get<engine::Image>()->setColor(chosen ? theme::kAccent : theme::kCardRaised);
+    engine::Object* ground = &look.object();
+    if (chosen) {
+        ui::Node inner = ui::Card(look, "Ground", kRow);
+        inner.stretch(kChosenEdge);
+        inner.object().get<engine::Image>()->setColor(theme::kCardRaised);
+        ground = &inner.object();
+    }
     const float left = -kRow.x / 2;
-    ui::Node circle = ui::Node(look.object().createChild("Number Ground"));
+    ui::Node circle = ui::Node(ground->createChild("Number Ground"));
     circle.object().transform().makeRect();
     auto& disc = circle.object().add<engine::Image>();
     disc.setTexture(ui::ShapeCache::Of(face.world()).circle(96));
-    disc.setColor(theme::kCard);
+    disc.setColor(chosen ? theme::kAccent : theme::kCard);
     disc.setRaycastTarget(false);
-    circle.size(96, 96).at(left + 80, 0);
+    circle.size(96, 96).at(left + 70, 0);
     ui::Node number = ui::Label(circle, "Number", "1", theme::TextRole::Button).size(90, 90);
+    number.object().get<engine::Text>()->setColor(chosen ? theme::kTextOnAccent : theme::kText);
     RowLook out{&look.object(), number.object().get<engine::Text>(), {}, nullptr, nullptr};
     for (int i = 0; i < play::NUMBER_OF_PUZZLE_TYPES; ++i) {
         const std::string count = std::to_string(play::kPieceCounts[static_cast<std::size_t>(i)]);
-        ui::Node text = ui::Label(look, "Count " + count, count + " pieces", theme::TextRole::Body)
+        ui::Node text = ui::Label(*ground, "Count " + count, count + " pieces", theme::TextRole::Body)
                             .size(300, 64)
-                            .at(left + 310, 24);
+                            .at(left + 300, 24);
         Align(text, engine::HAlign::Left);
-        text.object().get<engine::Text>()->setColor(ink);
         text.hidden();
         out.counts[static_cast<std::size_t>(i)] = &text.object();
     }
     out.rotationOn =
-        &ui::Icon(look, "Rotation On", engine::icons::kRotate, theme::kIconSize, theme::kProgress)
-             .at(120, 0)
+        &ui::Icon(*ground, "Rotation On", engine::icons::kRotate, theme::kIconSize, theme::kProgress)
+             .at(20, 0)
              .object();
     out.rotationOff =
-        &ui::Icon(look, "Rotation Off", engine::icons::kRotate, theme::kIconSize, theme::kTextDisabled)
-             .at(120, 0)
+        &ui::Icon(*ground, "Rotation Off", engine::icons::kRotate, theme::kIconSize, theme::kTextDisabled)
+             .at(20, 0)
              .object();
+    ui::Icon(*ground, "Clock", engine::icons::kTimer, theme::kIconSize, theme::kTextMuted).at(285, 0);
     return out;
 }
 
@@ -213,15 +226,15 @@ void BuildRow(engine::Object& root) {
     ui::Node face = ui::Node(root.createChild("Face"));
     face.object().transform().makeRect();
     face.size(kRow).at(-KTInProgressViewController::kRowX, 0);
-    RowLook plain = Look(face, "Plain", theme::kCardRaised, theme::kText);
-    RowLook chosen = Look(face, "Chosen", theme::kAccent, theme::kTextOnAccent);
+    RowLook plain = Look(face, "Plain", false);
+    RowLook chosen = Look(face, "Chosen", true);
     const float left = -kRow.x / 2;
-    ui::Node bar = SliderBar(face, "Progress", 300).at(left + 310, -36);
+    ui::Node bar = SliderBar(face, "Progress", 300).at(left + 300, -36);
     ui::Node rotation =
-        ui::Label(face, "Rotation", "Rotate OFF", theme::TextRole::Caption).size(200, 50).at(260, 0);
+        ui::Label(face, "Rotation", "Rotate OFF", theme::TextRole::Caption).size(200, 50).at(160, 0);
     Align(rotation, engine::HAlign::Left);
-    ui::Node timer =
-        ui::Label(face, "Timer", "Timer OFF", theme::TextRole::Caption).size(200, 50).at(kRow.x / 2 - 110, 0);
+    ui::Node timer = ui::Label(face, "Timer", "Timer OFF", theme::TextRole::Caption).size(170, 50).at(405, 0);
+    Align(timer, engine::HAlign::Left);
     chosen.root->setActive(false);
 
     toggle.activeState = chosen.root->handle();

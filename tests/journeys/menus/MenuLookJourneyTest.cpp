@@ -4,6 +4,7 @@
 // from the others, and no text is set below 34 units.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "app/Options.h"
@@ -55,9 +56,12 @@ class MenuLook : public MenuJourney, public ::testing::WithParamInterface<Device
         struct Target {
             std::string path;
             engine::ScreenRect rect;
+            std::size_t drawn;  // its place in the drawing order
         };
-        std::vector<Target> targets;
-        for (const driver::ScreenObject& o : game->screen()) {
+        std::vector<Target> targets, catchers;
+        const auto objects = game->screen();
+        for (std::size_t index = 0; index < objects.size(); ++index) {
+            const driver::ScreenObject& o = objects[index];
             engine::Object* object = o.object.get();
             if (!object) continue;
             const engine::ScreenRect whole = engine::ScreenRectOf(object->transform());
@@ -71,19 +75,27 @@ class MenuLook : public MenuJourney, public ::testing::WithParamInterface<Device
                 EXPECT_LE(whole.x + whole.w, screen.width + 1) << o.path;
                 EXPECT_LE(whole.y + whole.h, screen.height + 1) << o.path;
             }
-            if (const auto* text = object->get<engine::Text>(); text && !text->text().empty())
+            if (const auto* text = object->get<engine::Text>(); text && !text->text().empty()) {
                 EXPECT_GE(text->layout().fontSize, 34 - 0.01f) << o.path << " " << text->text();
+            }
             for (engine::Object* b = object; b; b = b->parent()) {
                 const auto* button = b->get<engine::Button>();
                 if (!button) continue;
-                // Backdrops and cards that only swallow taps are no targets.
-                if (button->look().transition != engine::SelectableLook::Transition::None &&
-                    std::none_of(targets.begin(), targets.end(),
+                // Backdrops and cards only swallow taps: they are no targets, and they cover
+                // whatever lies under them.
+                auto& list = button->look().transition == engine::SelectableLook::Transition::None ? catchers
+                                                                                                   : targets;
+                if (std::none_of(list.begin(), list.end(),
                                  [&](const Target& t) { return t.path == b->path(); }))
-                    targets.push_back({b->path(), engine::ScreenRectOf(b->transform())});
+                    list.push_back({b->path(), engine::ScreenRectOf(b->transform()), index});
                 break;
             }
         }
+        std::erase_if(targets, [&](const Target& t) {
+            const glm::vec2 centre{t.rect.x + t.rect.w / 2, t.rect.y + t.rect.h / 2};
+            return std::any_of(catchers.begin(), catchers.end(),
+                               [&](const Target& c) { return c.drawn > t.drawn && c.rect.contains(centre); });
+        });
         for (std::size_t i = 0; i < targets.size(); ++i) {
             const engine::ScreenRect& a = targets[i].rect;
             EXPECT_GE(std::min(a.w, a.h), 110 * unit - 1) << targets[i].path;
