@@ -81,7 +81,8 @@ std::string PlayJourney::PuzzleId() {
     return hub ? hub->currentPuzzleID : std::string();
 }
 
-bool PlayJourney::OpenPuzzle(int pieces, bool rotation, bool clock, bool resume) {
+bool PlayJourney::OpenPuzzle(int pieces, bool rotation, bool clock, bool resume,
+                             const std::function<void()>& whileCutting) {
     GameDirector* hub = Hub();
     if (!hub || !hub->MetaDataModel) return false;
     std::shared_ptr<KTDataModel::KTSubCategoryModel> chosen;
@@ -110,9 +111,14 @@ bool PlayJourney::OpenPuzzle(int pieces, bool rotation, bool clock, bool resume)
     hub->shadowsSupported = pieces <= 143;
     hub->isResumeGame = resume;
     hub->RunPuzzleScene();
+    bool cutting = false;
     for (double t = 0; t < kCutGuardSeconds; t += 0.1) {
         game->wait(0.1);
         GamePlayManager* play = Play();
+        if (whileCutting && !cutting && play && !play->Loaded() && play->GetBoard()) {
+            cutting = true;
+            whileCutting();
+        }
         if (play && play->Loaded() && !play->boardStartAnimationRunning && play->TouchDisablerObject &&
             !play->TouchDisablerObject->activeSelf()) {
             // The top bar folds away above the tray, so that nothing lies over the board.

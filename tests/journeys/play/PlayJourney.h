@@ -5,6 +5,7 @@
 // player would: out of the tray sideways, across the board, taps to turn it.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <glm/vec2.hpp>
 #include <memory>
 #include <optional>
@@ -29,7 +30,9 @@ class PlayJourney : public ::testing::Test {
     bool ReachMenu(double guard = kStartGuardSeconds);
     // From the menu: the first built-in picture as the collection screen hands it off, then the
     // puzzle scene until its board takes touches. False when the board never came.
-    bool OpenPuzzle(int pieces, bool rotation, bool clock, bool resume);
+    // `whileCutting` runs once while the pieces are being cut.
+    bool OpenPuzzle(int pieces, bool rotation, bool clock, bool resume,
+                    const std::function<void()>& whileCutting = {});
     // Until the puzzle scene has gone and the menu is back.
     bool BackToMenu(double guard = 10);
     void Close();

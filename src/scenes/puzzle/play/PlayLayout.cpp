@@ -1,6 +1,7 @@
 // The puzzle scene's play half: the controller of the puzzle and everything drawn over the board.
 #include "scenes/puzzle/play/PlayLayout.h"
 
+#include <algorithm>
 #include <string>
 
 #include "board/Board.h"
@@ -54,10 +55,10 @@ constexpr float kTrayCentre = board::kTrayStripWidth / 2;
 constexpr float kLeftColumn = kTrayCentre + 62;
 constexpr float kRightColumn = kTrayCentre - 62;
 constexpr float kFirstRow = -80;
-constexpr float kSecondRow = -215;
+constexpr float kSecondRow = -228;
 constexpr float kButtonGap = 12;
 constexpr float kEyeMenuWidth = 3 * theme::kIconButtonSize + 8 * kButtonGap;
-constexpr float kBarHeight = 200;
+constexpr float kBarHeight = 170;
 // Symbols sit above the middle of a bar, their captions below them.
 constexpr float kBarIconY = 22;
 constexpr float kCaptionY = -78;
@@ -78,6 +79,7 @@ constexpr float kPanelSlideSeconds = 0.35f;
 constexpr float kThumbSide = 176;
 constexpr glm::vec2 kMusicCard{900, 700};
 constexpr float kMusicRowHeight = 120;
+constexpr float kCheckBoxSide = 64;
 
 // --- The preview window. ---
 constexpr float kPreviewStartWidth = 540;
@@ -99,6 +101,8 @@ constexpr float kTouchMarkSide = 96;
 // The cover's dim while a power-up runs.
 constexpr float kBlackOutAlpha = 0.35f;
 constexpr int kLoadingTipSortOrder = 91;
+// The board backgrounds' width over height.
+constexpr float kBackgroundAspect = 4.0f / 3.0f;
 
 Object& Rect(Object& parent, std::string name) {
     Object& o = parent.createChild(std::move(name));
@@ -202,6 +206,7 @@ void FullScreenBlocker(Object& o, glm::vec2 screen) {
 // --- The parts. ---
 
 void MusicPanel(Object& menu, MusicPanelController& panel, KTInGameMenuController& controller) {
+    ui::ShapeCache& shapes = ui::ShapeCache::Of(menu.world());
     Node card = ui::Card(menu, "Music Panel", kMusicCard).hidden();
     Blocker(card);
     ui::Label(card, "Title", "Music", theme::TextRole::Title).size(600, 90).at(0, 270);
@@ -211,18 +216,33 @@ void MusicPanel(Object& menu, MusicPanelController& panel, KTInGameMenuControlle
         Object& row = Rect(card, "Row - " + name);
         Node(row).size(kMusicCard.x - 2 * theme::kCardPadding, kMusicRowHeight - 10).at(0, y);
         auto& hit = row.add<engine::Image>();
+        hit.setTexture(shapes.card(theme::kButtonRadius / 2));
+        hit.setType(engine::ImageType::Sliced);
+        hit.setBorder({theme::kButtonRadius / 2, theme::kButtonRadius / 2, theme::kButtonRadius / 2,
+                       theme::kButtonRadius / 2});
         hit.setColor(theme::kCardRaised);
         auto& rowButton = row.add<engine::Button>();
         rowButton.setTargetGraphic(&hit);
-        Node box = ui::Icon(row, "Check Box", engine::icons::kCheckCircle, theme::kIconSize);
-        box.at(-300, 0);
-        Node check = ui::Icon(box, "Check", engine::icons::kCheck, theme::kIconSize * 0.6f);
+        engine::SelectableLook look;
+        look.normal = theme::kCardRaised;
+        look.pressed = theme::kSecondaryPressed;
+        look.disabled = theme::kDisabled;
+        rowButton.setLook(look);
+        // The box is a dark well; the row's colour shows in its check and its caption.
+        Object& box = Rect(row, "Check Box");
+        Node(box).size(kCheckBoxSide, kCheckBoxSide).at(-300, 0);
+        auto& well = box.add<engine::Image>();
+        well.setTexture(shapes.card(kCheckBoxSide / 4));
+        well.setType(engine::ImageType::Sliced);
+        well.setBorder({kCheckBoxSide / 4, kCheckBoxSide / 4, kCheckBoxSide / 4, kCheckBoxSide / 4});
+        well.setColor(theme::kGround);
+        well.setRaycastTarget(false);
+        Node check = ui::Icon(box, "Check", engine::icons::kCheck, theme::kIconSize * 0.8f);
         Node caption = ui::Label(row, "Caption", name, theme::TextRole::Body).size(440, 70).at(40, 0);
         auto& button = row.add<MusicPanelButton>();
         button.Id = id;
         button.musicPanelController = &panel;
         button.Caption = caption.object().get<engine::Text>();
-        button.CheckBoxBackground = box.object().get<engine::Text>();
         button.CheckBoxCheck = check.object().get<engine::Text>();
         rowButton.onClick.subscribe(&button, &MusicPanelButton::Switch);
         panel.Buttons.emplace_back(&button);
@@ -248,7 +268,9 @@ void MusicPanel(Object& menu, MusicPanelController& panel, KTInGameMenuControlle
     controller.musicPanel = card.object().handle();
 }
 
-void BackgroundPanel(Object& menu, KTInGameMenuController& controller, GamePlayManager& play, float width) {
+void BackgroundPanel(Object& menu, KTInGameMenuController& controller, GamePlayManager& play,
+                     glm::vec2 screen) {
+    const float width = screen.x - board::kTrayStripWidth - 2 * theme::kMargin;
     Node card = ui::Card(menu, "Background Panel", {width, kBackgroundPanelHeight})
                     .anchor({0.5f, 0})
                     .pivot({0.5f, 0})
@@ -258,12 +280,14 @@ void BackgroundPanel(Object& menu, KTInGameMenuController& controller, GamePlayM
     auto& slide = card.object().add<engine::Animation>();
     engine::AnimationClip in{KTInGameMenuController::kBackgroundIn, {}, {}, {}, {}, false};
     engine::AnimationClip out{KTInGameMenuController::kBackgroundOut, {}, {}, {}, {}, false};
-    // Anchored at the screen's foot: the clips move it from below the screen into view and back.
+    // The clips move it, in its parent's own space (the screen's, from its middle), from below the
+    // screen into view at its foot and back.
     const float x = -kTrayCentre;
-    in.position = {{0, {x, kBackgroundPanelHiddenY, 0}},
-                   {kPanelSlideSeconds, {x, kBackgroundPanelShownY, 0}}};
-    out.position = {{0, {x, kBackgroundPanelShownY, 0}},
-                    {kPanelSlideSeconds, {x, kBackgroundPanelHiddenY, 0}}};
+    const float foot = -screen.y / 2;
+    const glm::vec3 hidden{x, foot + kBackgroundPanelHiddenY, 0};
+    const glm::vec3 shown{x, foot + kBackgroundPanelShownY, 0};
+    in.position = {{0, hidden}, {kPanelSlideSeconds, shown}};
+    out.position = {{0, shown}, {kPanelSlideSeconds, hidden}};
     slide.addClip(in);
     slide.addClip(out);
 
@@ -342,7 +366,7 @@ void Controls(Object& root, KTInGameMenuController& controller, PowerUpManager& 
     Node eyeMenu = ui::Card(controls, "Eye Menu", {kEyeMenuWidth, kBarHeight})
                        .anchor({1, 1})
                        .pivot({1, 0.5f})
-                       .at(-board::kTrayStripWidth - kButtonGap, kFirstRow)
+                       .at(-board::kTrayStripWidth - kButtonGap, -kBarHeight / 2 - kButtonGap)
                        .hidden();
     Blocker(eyeMenu);
     Switch preview = RoundSwitch(eyeMenu, "Preview", engine::icons::kPhoto, "Picture");
@@ -396,34 +420,42 @@ void Controls(Object& root, KTInGameMenuController& controller, PowerUpManager& 
     controller.topArrow = arrow.object().handle();
 }
 
-void Menu(Object& root, KTInGameMenuController& controller, GamePlayManager& play,
-          MusicPanelController& music, glm::vec2 screen) {
-    Node menu = ui::Panel(root, "Menu");
-    // The cover's collider takes the taps beside whatever is open; they close it.
-    Node collider = ui::Panel(menu, "Blackout Collider").hidden();
+// The dim cover over the board, under the controls: its collider takes the taps beside whatever is
+// open, and they close it.
+void Cover(Object& root, KTInGameMenuController& controller, glm::vec2 screen) {
+    Node cover = ui::Panel(root, "Cover");
+    Node collider = ui::Panel(cover, "Blackout Collider").hidden();
     auto& clear = collider.object().add<engine::Image>();
     clear.setColor({0, 0, 0, 0});
-    collider.object().add<engine::Button>().onClick.subscribe(&controller,
-                                                              &KTInGameMenuController::OnTapOutside);
+    auto& outside = collider.object().add<engine::Button>();
+    engine::SelectableLook clearLook;
+    clearLook.transition = engine::SelectableLook::Transition::None;
+    outside.setLook(clearLook);
+    outside.onClick.subscribe(&controller, &KTInGameMenuController::OnTapOutside);
     FullScreenBlocker(collider, screen);
 
-    Node blackout = ui::Panel(menu, "Blackout").hidden();
+    Node blackout = ui::Panel(cover, "Blackout").hidden();
     auto& dim = blackout.object().add<engine::Image>();
     dim.setColor(theme::kDim);
     dim.setRaycastTarget(false);
     ui::Icon(blackout, "Pause Icon", engine::icons::kPause, theme::kIconSize * 2).at(0, 420);
     ui::Label(blackout, "Paused", "Paused", theme::TextRole::Title).size(600, 90).at(0, 320);
+    controller.blackout = blackout.object().handle();
+    controller.blackoutCollider = collider.object().handle();
+}
 
+// The pause menu and its panels, over everything else.
+void Menu(Object& root, KTInGameMenuController& controller, GamePlayManager& play,
+          MusicPanelController& music, glm::vec2 screen) {
+    Node menu = ui::Panel(root, "Menu");
     Node blocker = ui::Panel(menu, "Blocker").hidden();
     auto& none = blocker.object().add<engine::Image>();
     none.setColor({0, 0, 0, 0});
     FullScreenBlocker(blocker, screen);
 
     PauseMenu(menu, controller);
-    BackgroundPanel(menu, controller, play, screen.x - board::kTrayStripWidth - 2 * theme::kMargin);
+    BackgroundPanel(menu, controller, play, screen);
     MusicPanel(menu, music, controller);
-    controller.blackout = blackout.object().handle();
-    controller.blackoutCollider = collider.object().handle();
     controller.blocker = blocker.object().handle();
 }
 
@@ -563,6 +595,30 @@ void CompletionScreen(engine::Scene& scene, engine::Camera& camera, GamePlayMana
     play.ParticleEffect = celebration.handle();
 }
 
+// The chosen background on the table and the matching strip behind the tray.
+void Backgrounds(const PuzzleLayout& board, glm::vec2 screen) {
+    if (engine::Object* background = board.background.get())
+        if (engine::Object* picture = background->find("Picture"))
+            if (auto* image = picture->get<engine::Image>()) {
+                // The picture covers the table whatever the screen's shape, in its own proportions.
+                const glm::vec2 size = picture->transform().size();
+                const float width = std::max(size.x, size.y * kBackgroundAspect);
+                picture->transform().setSize({width, width / kBackgroundAspect});
+                image->setColor(engine::colors::kWhite);
+                picture->add<KTSetGameBackground>().texture = image;
+            }
+    if (engine::Object* tray = board.trayPanel.get()) {
+        Object& strip = Rect(*tray, "Side Panel");
+        Node(strip).stretch();
+        strip.setAsFirstSibling();
+        strip.setTag(backgrounds::kSidePanelTag);
+        auto& image = strip.add<engine::Image>();
+        image.setRaycastTarget(false);
+        strip.add<KTSetSidePanel>().texture = &image;
+    }
+    (void)screen;
+}
+
 void LoadingTip(engine::Scene& scene, GamePlayManager& play) {
     ui::Node canvas = ui::Canvas(scene, "Canvas - Loading Tip", kLoadingTipSortOrder);
     Node tip = ui::Panel(canvas, "Loading Tip").hidden();
@@ -645,8 +701,10 @@ void BuildPlayLayout(engine::Scene& scene, const PuzzleLayout& board) {
     reference.setActive(false);
     play.referenceImage = &picture;
 
-    Preview(puzzle, menu, play);
     Tutorial(puzzle, play);
+    Cover(puzzle, menu, screen);
+    Preview(puzzle, menu, play);
+    Controls(puzzle, menu, powerUps);
     Node blackOut = ui::Panel(puzzle, PieceGestureDispatcher::kBlackOutName).hidden();
     auto& cover = blackOut.object().add<engine::Image>();
     cover.setColor(theme::kDim.withAlpha(kBlackOutAlpha));
@@ -658,11 +716,11 @@ void BuildPlayLayout(engine::Scene& scene, const PuzzleLayout& board) {
     Node(goal).anchor({1, 1}).at(-kTrayCentre, -380);
     powerUps._collectionObject = goal.handle();
 
-    Controls(puzzle, menu, powerUps);
     Menu(puzzle, menu, play, player, screen);
     play.hudControls = puzzle.find("Controls")->handle();
     CompletionScreen(scene, camera, play, screen);
     LoadingTip(scene, play);
+    Backgrounds(board, screen);
 
     music.setActive(true);
     puzzle.setActive(true);
