@@ -202,6 +202,7 @@ class Board : public engine::Component, public KTNetworkPlugin::IKTPopupViewDele
     struct CutJob;
     engine::Routine MappingRoutine();
     bool CutPiece(CutJob& job, int piece);
+    engine::TexturePtr LoadMask(const std::string& name) const;
     void FinishMapping();
     void FailMapping(const std::string& why);
     void LeaveAfterFailure();
