@@ -1,5 +1,6 @@
 #include "board/BoardGrid.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace board {
@@ -12,14 +13,6 @@ constexpr float kFarOut = 1.0e6f;
 
 int CeilDiv(int a, int b) {
     return a >= 0 ? (a + b - 1) / b : -((-a) / b);
-}
-
-// Column (or row) under a coordinate, as the grid counts it.
-int AxisCell(float coordinate, int step, int margin) {
-    const float quotient = coordinate / static_cast<float>(step);
-    int cell = static_cast<int>(quotient);  // toward zero
-    if (coordinate < 0 && margin > 0) cell -= 1;
-    return cell;
 }
 
 bool FarOut(float coordinate, int step) {
@@ -35,6 +28,15 @@ int LastCentreBelow(int high, int step) {
 }
 
 }  // namespace
+
+int BoardGrid::CellIndexUnder(float coordinate, int step, int margin) {
+    float quotient = coordinate / static_cast<float>(step);
+    if (!std::isfinite(quotient)) quotient = coordinate < 0 ? -kFarOut : kFarOut;
+    quotient = std::clamp(quotient, -kFarOut, kFarOut);
+    int cell = static_cast<int>(quotient);  // toward zero
+    if (coordinate < 0 && margin > 0) cell -= 1;
+    return cell;
+}
 
 glm::ivec2 TurnClockwise(glm::ivec2 v, int turns) {
     for (int i = NormalTurns(turns); i > 0; --i) v = {v.y, -v.x};
@@ -67,8 +69,8 @@ glm::ivec2 BoardGrid::CellOfStack(int index) const {
 
 int BoardGrid::GetCurrentPositionOfTile(glm::vec2 position) const {
     if (FarOut(position.x, pieceHorizontalDistance) || FarOut(position.y, pieceVerticalDistance)) return -1;
-    const glm::ivec2 cell{AxisCell(position.x, pieceHorizontalDistance, extraHorizontalTileSpace),
-                          AxisCell(position.y, pieceVerticalDistance, extraVerticalTileSpace)};
+    const glm::ivec2 cell{CellIndexUnder(position.x, pieceHorizontalDistance, extraHorizontalTileSpace),
+                          CellIndexUnder(position.y, pieceVerticalDistance, extraVerticalTileSpace)};
     return StackIndex(cell);
 }
 

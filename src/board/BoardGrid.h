@@ -61,6 +61,11 @@ struct BoardGrid {
     glm::ivec2 CellOfStack(int index) const;
     int TrueStackIndex(int piece) const { return StackIndex(TrueCell(piece)); }
 
+    // The column (or row) under a coordinate as the grid counts it: truncated toward zero, one
+    // further on the negative side when there are margins. Far-off and non-finite coordinates are
+    // kept a million steps out, so the answer is always a defined int.
+    static int CellIndexUnder(float coordinate, int step, int margin);
+
     // The stack under a position, or -1 outside the extended grid. Coordinates are truncated
     // toward zero; with margins the negative side then goes one further, so x = -1 is column -1
     // and x = -hD column -2; without margins a small negative coordinate falls into column 0.

@@ -68,16 +68,17 @@ void KTNetworkController::StartConfig(engine::Handle<engine::Component> owner,
     _isDataFetched = false;
     loadingOwner_ = std::move(owner);
     _loadingdataDelegate = delegate;
+    rowsTask_ = {};
+    if (backend_) {
+        ParseQuery query{std::string(kConfigurationsClass)};
+        query.WhereEqualTo("appId", KTConstants::APPLICATION_ID);
+        rowsTask_ = backend_->Find(query);
+    } else {
+        spdlog::error("~~~Configurations request without a backend client");
+    }
+    // The routine looks at the task at once: it must be there first.
     startRoutine(&KTNetworkController::ConfigResponse);
     invoke(&KTNetworkController::CheckTimeOut, kConfigTimeoutSeconds);
-    if (!backend_) {
-        spdlog::error("~~~Configurations request without a backend client");
-        rowsTask_ = {};
-        return;
-    }
-    ParseQuery query{std::string(kConfigurationsClass)};
-    query.WhereEqualTo("appId", KTConstants::APPLICATION_ID);
-    rowsTask_ = backend_->Find(query);
 }
 
 void KTNetworkController::OnConfigCompleted() {

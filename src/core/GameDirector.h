@@ -29,7 +29,6 @@ class SoundFxManager;
 class IKTGameStateStore;
 class IKTRecommendations;
 class GamePlayManager;
-class KTPuzzleStatesModel;
 struct KTRunContext;
 enum class KTPuzzleType;
 
@@ -48,6 +47,9 @@ class KTUserModel;
 }  // namespace KTDataModel
 namespace KTNetworkPlugin {
 class KTNetworkController;
+}
+namespace play {
+class KTPuzzleStatesModel;
 }
 
 // The hub's sound switches and volumes.
@@ -102,7 +104,7 @@ class GameDirector : public engine::Component {
     std::shared_ptr<KTDataModel::KTMetaDataModel> MetaDataModel;
     // None when offline without a remembered player.
     std::shared_ptr<KTDataModel::KTUserModel> UserModel;
-    std::shared_ptr<KTPuzzleStatesModel> puzzleStates;
+    std::shared_ptr<play::KTPuzzleStatesModel> puzzleStates;
     // The running puzzle's controller: set by the puzzle when its scene starts, cleared by every
     // transit scene.
     engine::Handle<GamePlayManager> gamePlayManager;
@@ -209,8 +211,10 @@ class GameDirector : public engine::Component {
     void start() override;
     void update() override;
     void onPause(bool paused) override;
+    void onQuit() override;
 
   private:
+    void SavePreferences();
     engine::Routine ClockRoutine();
     engine::Routine FetchNewPackThumbnail(std::string url, std::string packFolder);
     engine::Routine CreateUserRoutine();

@@ -1,4 +1,5 @@
 // The hub's server clock, heartbeat retry, day marks and new-pack announcement list.
+#include <chrono>
 #include <string>
 
 #include "catalogue/KTMetaDataModel.h"
@@ -36,15 +37,34 @@ engine::Routine GameDirector::ClockRoutine() {
 }
 
 void GameDirector::update() {
-    if (!isInstance_ || timerRunning) return;
+    if (!isInstance_) return;
+    // The preferences follow the game's own clock, so a run with the same input writes the same.
+    auto now = platform::PrefStore::Instant(std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+        std::chrono::duration<double>(world().time().realtime)));
+    Preferences().Tick(now);
+    if (timerRunning) return;
     refreshTimer = true;
     stopRoutine(&GameDirector::ClockRoutine);
     startRoutine(&GameDirector::ClockRoutine);
     timerRunning = true;
 }
 
+void GameDirector::SavePreferences() {
+    if (auto saved = Preferences().Save(); !saved) {
+        spdlog::error("preferences: could not save {}: {}", Preferences().FileName(), saved.message());
+    }
+}
+
+void GameDirector::onQuit() {
+    if (isInstance_) SavePreferences();
+}
+
 void GameDirector::onPause(bool paused) {
-    if (!isInstance_ || paused) return;
+    if (!isInstance_) return;
+    if (paused) {
+        SavePreferences();
+        return;
+    }
     if (firstRun) {
         firstRun = false;
         return;

@@ -52,12 +52,13 @@ KTPuzzleStatesModel KTPuzzleStatesModel::FromJson(const Json& root, int* skipped
     KTPuzzleStatesModel model;
     int unreadable = 0;
     for (const Json& element : json::List(root, kStatesKey)) {
-        const Json& progress = json::Object(element, "progress");
-        if (!element.is_object() || !element.contains("progress") || !element["progress"].is_object()) {
+        // A record is an object whose "progress" is an object; anything else cannot be read.
+        const auto progress = element.is_object() ? element.find("progress") : element.end();
+        if (progress == element.end() || !progress->is_object()) {
             ++unreadable;
             continue;
         }
-        model.puzzles.push_back(std::make_shared<KTProgressModel>(KTProgressModel::FromJson(progress)));
+        model.puzzles.push_back(std::make_shared<KTProgressModel>(KTProgressModel::FromJson(*progress)));
     }
     for (const Json& element : json::List(root, kCompletedKey)) {
         if (auto completed = KTPuzzleCompleted::FromJson(element)) {

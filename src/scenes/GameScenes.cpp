@@ -4,6 +4,7 @@
 #include "core/LoadLevel.h"
 #include "engine/core/World.h"
 #include "scenes/puzzle/PuzzleLayout.h"
+#include "scenes/puzzle/play/PlayLayout.h"
 
 namespace scenes {
 
@@ -17,7 +18,10 @@ void RegisterGameScenes(engine::World& world, const KTRunContext& context) {
     world.registerScene(std::string(KTConstants::MENU_SCENE),
                         [](engine::Scene& scene) { BuildMenuScene(scene); });
     RegisterPopupTemplate(world);
+    world.registerScene(std::string(KTConstants::PUZZLE_SCENE),
+                        [](engine::Scene& scene) { BuildPuzzleScene(scene); });
     RegisterBoardTemplates(world);
+    RegisterPlayTemplates(world);
 }
 
 }  // namespace scenes

@@ -1,6 +1,6 @@
-// The first scene: the hub and the services that live on its object for the whole run, the popup
-// queue, the backend initialiser, the low-memory watcher, and the loading screen with the
-// start-up steps.
+// The first scene: the hub and the services that live on its object for the whole run (among them
+// the native plugin bridge, the reminders and push notifications), the popup queue, the backend
+// initialiser, the low-memory watcher, and the loading screen with the start-up steps.
 #include "catalogue/KTNetworkController.h"
 #include "catalogue/KTParseInitializer.h"
 #include "core/GameDirector.h"
@@ -13,6 +13,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
 #include "engine/draw/Text.h"
+#include "play/GameStateManager.h"
 #include "scenes/GameScenes.h"
 #include "scenes/LoadingView.h"
 #include "scenes/SoundBank.h"
@@ -20,6 +21,10 @@
 #include "services/FirebaseController.h"
 #include "services/KTAmplitude.h"
 #include "services/SoundFxManager.h"
+#include "services/device/KTLocalNotificationController.h"
+#include "services/device/KTNativeBridge.h"
+#include "services/device/KTQuitGameScript.h"
+#include "services/device/PushBehaviour.h"
 
 namespace scenes {
 
@@ -44,9 +49,14 @@ void BuildLoadingScene(engine::Scene& scene, const KTRunContext& context) {
         engine::AudioSystem* audio = engine::AudioSystem::of(world);
         LoadSoundBank(sounds, *context.resources, audio ? audio->mixer() : nullptr);
     }
+    hub.add<GameStateManager>(*context.dataDir);
     hub.add<KTNetworkPlugin::KTNetworkController>(context);
     hub.add<KTAmplitude>(*context.dataDir, *context.clock, std::string(GameDirector::kDeviceType));
     hub.add<FirebaseController>(*context.dataDir, *context.clock);
+    hub.add<KTNativeBridge>(context.native);
+    hub.add<KTLocalNotificationController>();
+    hub.add<KTQuitGameScript>();
+    hub.add<PushBehaviour>(context.native.push);
 
     scene.createObject("PopupController").add<KTPopupController>();
     scene.createObject("ParseInitializer").add<KTParseInitializer>();
@@ -57,7 +67,8 @@ void BuildLoadingScene(engine::Scene& scene, const KTRunContext& context) {
     ui::Icon(canvas, "Logo", engine::icons::kPuzzle, kLogoSize, theme::kAccent).at(0, kLogoY);
     ui::Label(canvas, "Title", "Tessora", theme::TextRole::Display).size(1200, 200).at(0, kTitleY);
     ui::Node bar = ui::ProgressBar(canvas, "Loading Bar", kBarWidth).at(0, kBarY);
-    ui::Node status = ui::Label(canvas, "Status", "", theme::TextRole::Caption).size(kBarWidth + 200, 60).at(0, kStatusY);
+    ui::Node status =
+        ui::Label(canvas, "Status", "", theme::TextRole::Caption).size(kBarWidth + 200, 60).at(0, kStatusY);
     ui::Node version = ui::Label(canvas, "Version", "", theme::TextRole::Caption)
                            .size(360, 60)
                            .anchor({1, 0})

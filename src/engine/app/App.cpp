@@ -151,6 +151,8 @@ void App::pollWindow() {
                 break;
             case WindowEventKind::Resized:
             case WindowEventKind::FullScreenChanged:
+                spdlog::debug("window {}x{}{}", e.size.x, e.size.y,
+                              window_->fullScreen() ? ", full screen" : "");
                 updateMapping();
                 break;
         }
@@ -161,6 +163,9 @@ void App::step(float dt) {
     pollWindow();
     if (quit_) return;
     world_->step(std::clamp(dt, 0.0f, kMaxFrameSeconds));
+    // The game itself asked to quit (an update it cannot run without, say): the run ends after
+    // this frame, as when the window is closed.
+    if (world_->app().isQuitting()) quit_ = true;
 }
 
 bool App::draw() {

@@ -64,7 +64,7 @@ class App {
     const AppConfig& config() const { return config_; }
 
     // One frame of `dt` seconds on the stepped clock. The window is polled first (its close may
-    // end the run); nothing is drawn.
+    // end the run), and a game that quits (world().app().quit()) ends it too; nothing is drawn.
     void step(float dt);
     // Builds the frame's draw list when the scene changed and hands it to the renderer, which
     // skips a list equal to the last one shown. Answers whether the renderer drew.

@@ -135,23 +135,30 @@ void Renderer::render(const DrawList& list, const ScreenFit& fit) {
             if (!SDL_IntersectRect(&own, &screen, &clip)) continue;
         }
         SDL_RenderSetClipRect(renderer_, &clip);
-        // SDL looks at every vertex it is handed, so each batch gets only the run of vertices its
-        // own indices use: a board of pieces with a texture each would otherwise cost the square of
-        // their number.
-        const auto own = indices.subspan(cmd.firstIndex, cmd.indexCount);
-        const auto [lo, hi] = std::minmax_element(own.begin(), own.end());
-        scratchIndices_.resize(own.size());
-        for (size_t i = 0; i < own.size(); ++i) scratchIndices_[i] = own[i] - *lo;
-        if (SDL_RenderGeometry(renderer_, texture, scratch_.data() + *lo, *hi - *lo + 1,
-                               scratchIndices_.data(), static_cast<int>(scratchIndices_.size())) != 0 &&
+        drawTriangles(texture, indices.subspan(cmd.firstIndex, cmd.indexCount));
+        ++stats_.geometryCalls;
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void Renderer::drawTriangles(SDL_Texture* texture, std::span<const int> indices) {
+    // SDL looks at every vertex it is handed, so each call gets only the run of vertices its own
+    // indices use: a board of pieces with a texture each would otherwise cost the square of their
+    // number. Long batches go in slices of whole triangles, in order, which draws the same.
+    constexpr size_t kSlice = 3 * 512;
+    int local[kSlice];
+    for (size_t start = 0; start < indices.size(); start += kSlice) {
+        const auto part = indices.subspan(start, std::min(kSlice, indices.size() - start));
+        const auto [lo, hi] = std::minmax_element(part.begin(), part.end());
+        for (size_t i = 0; i < part.size(); ++i) local[i] = part[i] - *lo;
+        if (SDL_RenderGeometry(renderer_, texture, scratch_.data() + *lo, *hi - *lo + 1, local,
+                               static_cast<int>(part.size())) != 0 &&
             !geometryFailureLogged_) {
             // Once: a driver that refuses one batch refuses them all, every frame.
             spdlog::error("cannot draw triangles: {}", SDL_GetError());
             geometryFailureLogged_ = true;
         }
-        ++stats_.geometryCalls;
     }
-    SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
 SDL_Texture* Renderer::gpuCopy(const DrawCommand& cmd) {

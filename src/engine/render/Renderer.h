@@ -11,6 +11,7 @@
 
 #include <glm/vec2.hpp>
 #include <memory>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -83,6 +84,7 @@ class Renderer {
     Result<TexturePtr> readBack(const ScreenFit& fit, glm::ivec2 size);
     // The GPU copy for a command's texture, or nothing when it cannot be made.
     SDL_Texture* gpuCopy(const DrawCommand& command);
+    void drawTriangles(SDL_Texture* texture, std::span<const int> indices);
     void dropUnused();
 
     SDL_Renderer* renderer_;
@@ -91,7 +93,6 @@ class Renderer {
     Color barColor_ = colors::kBlack;
     std::unordered_map<uint64_t, GpuTexture> gpu_;
     std::vector<SDL_Vertex> scratch_;
-    std::vector<int> scratchIndices_;
     DrawList last_;
     bool lastValid_ = false;
     glm::ivec2 lastOutput_{0, 0};

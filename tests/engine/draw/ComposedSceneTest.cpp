@@ -336,3 +336,38 @@ INSTANTIATE_TEST_SUITE_P(Screens, ComposedOn, ::testing::Values(kTablet, kPhone)
 
 }  // namespace
 }  // namespace engine::test
+
+namespace engine::test {
+namespace {
+
+// A long run of sprites of one texture is a single batch of thousands of triangles; the renderer
+// hands it to SDL in slices, and every sprite must still land.
+TEST_F(ComposedScene, ALongBatchDrawsEverySprite) {
+    world.setScreen({640, 480, 160});
+    Canvas& canvas = overlay("Canvas");
+    TexturePtr white = Texture::Create(4, 4, colors::kWhite);
+    constexpr int kColumns = 40, kRows = 30;  // 1,200 sprites, 7,200 indices
+    for (int r = 0; r < kRows; ++r)
+        for (int c = 0; c < kColumns; ++c) {
+            Image& cell = box(canvas.object(), "Cell", 0, {0, 0}, {8, 8});
+            cell.transform().setAnchors({0, 1}, {0, 1});
+            cell.transform().setAnchoredPosition({16.0f * c + 8, -16.0f * r - 8});
+            cell.setTexture(white);
+            cell.setColor({uint8_t(100 + r), uint8_t(100 + c), 50, 255});
+        }
+    SceneDrawer drawer;
+    drawer.build(world);
+    ASSERT_EQ(drawer.list().commands().size(), 1u);
+    TexturePtr shot = shoot("draw-long-batch");
+    // The canvas is 1536 units high on a 480-pixel screen: 0.3125 pixels a unit.
+    const float s = 480 / 1536.0f;
+    for (int r : {0, kRows / 2, kRows - 1})
+        for (int c : {0, kColumns / 2, kColumns - 1}) {
+            const int x = static_cast<int>((16.0f * c + 8) * s), y = static_cast<int>((16.0f * r + 8) * s);
+            EXPECT_EQ(shot->pixel(x, y), (Color{uint8_t(100 + r), uint8_t(100 + c), 50, 255}))
+                << r << " " << c;
+        }
+}
+
+}  // namespace
+}  // namespace engine::test

@@ -1,0 +1,657 @@
+// The puzzle scene's play half: the controller of the puzzle and everything drawn over the board.
+#include "scenes/puzzle/play/PlayLayout.h"
+
+#include <string>
+
+#include "board/Board.h"
+#include "board/hud/KTGameLoadingProgress.h"
+#include "board/tray/FBListViewController.h"
+#include "board/view/KTInputManager.h"
+#include "board/view/PieceGestureDispatcher.h"
+#include "core/GameDirector.h"
+#include "core/KTResources.h"
+#include "core/KTRunContext.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/Mixer.h"
+#include "engine/core/Animation.h"
+#include "engine/core/Scene.h"
+#include "engine/core/World.h"
+#include "engine/draw/Camera.h"
+#include "engine/draw/Canvas.h"
+#include "engine/draw/CanvasGroup.h"
+#include "engine/draw/Image.h"
+#include "engine/draw/Mask.h"
+#include "engine/draw/ParticleSystem.h"
+#include "engine/draw/Text.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/ui/scroll/ScrollRect.h"
+#include "engine/ui/widgets/Toggle.h"
+#include "play/CompletionAnimationController.h"
+#include "play/GamePlayManager.h"
+#include "play/KTBackgrounds.h"
+#include "play/KTInGameMenuController.h"
+#include "play/PinchZoomTutorial.h"
+#include "play/PowerUpManager.h"
+#include "play/PreviewController.h"
+#include "play/TipsController.h"
+#include "scenes/puzzle/PuzzleLayout.h"
+#include "scenes/ui/Layout.h"
+#include "scenes/ui/Shapes.h"
+#include "services/MusicPanelButton.h"
+#include "services/MusicPanelController.h"
+#include "services/SoundFxManager.h"
+
+namespace scenes {
+
+namespace {
+
+using engine::Object;
+using ui::Node;
+
+// --- The controls over the board, in canvas units from the screen's top right. ---
+constexpr float kTrayCentre = board::kTrayStripWidth / 2;
+constexpr float kMenuButtonY = -90;
+constexpr float kEyeButtonY = -220;
+constexpr float kButtonGap = 20;
+constexpr float kEyeMenuWidth = 3 * theme::kIconButtonSize + 4 * kButtonGap;
+constexpr float kBarHeight = 170;
+constexpr float kBarWidth = 3 * 150 + 2 * kButtonGap + 150;
+constexpr float kCaptionY = -78;
+
+// --- The pause menu: two columns of buttons in the opened card. ---
+constexpr float kMenuButtonWidth = 300;
+constexpr float kMenuButtonHeight = 110;
+constexpr float kMenuColumnX = 160;
+constexpr float kMenuRowY = 125;
+
+// --- Panels. ---
+constexpr float kBackgroundPanelHeight = 300;
+constexpr float kBackgroundPanelShownY = 40;
+constexpr float kBackgroundPanelHiddenY = -420;
+constexpr float kPanelSlideSeconds = 0.35f;
+constexpr float kThumbSide = 176;
+constexpr glm::vec2 kMusicCard{900, 700};
+constexpr float kMusicRowHeight = 120;
+
+// --- The preview window. ---
+constexpr float kPreviewStartWidth = 540;
+constexpr float kPreviewInset = 40;
+
+// --- The completion screen. ---
+constexpr glm::vec2 kCompletionCard{1180, 1260};
+constexpr glm::vec2 kFinishedPicture{900, 768};
+constexpr float kSpiralSide = 1040;
+constexpr int kSpiralStroke = 18;
+constexpr float kSpiralAlpha = 0.35f;
+constexpr glm::vec2 kRecommendedPanel{520, 1100};
+
+// --- The pinch hint: the hands' places as its steps expect them. ---
+constexpr glm::vec2 kHandSize{256, 320};
+constexpr float kCircleSide = 256;
+constexpr float kTouchMarkSide = 96;
+
+// The cover's dim while a power-up runs.
+constexpr float kBlackOutAlpha = 0.35f;
+constexpr int kLoadingTipSortOrder = 91;
+
+Object& Rect(Object& parent, std::string name) {
+    Object& o = parent.createChild(std::move(name));
+    o.transform().makeRect();
+    return o;
+}
+
+// A collider over the rectangle as it stands, tagged so that the board's pieces under it take no
+// touch.
+void Blocker(Object& o) {
+    const glm::vec2 size = o.transform().size();
+    const glm::vec2 pivot = o.transform().pivot();
+    auto& collider = o.add<engine::BoxCollider>();
+    collider.setSize({size.x, size.y, 0});
+    collider.setCenter({(0.5f - pivot.x) * size.x, (0.5f - pivot.y) * size.y, 0});
+    o.setTag(PieceGestureDispatcher::kBlockerTag);
+    o.setLayer(kPlayLayer);
+}
+
+engine::TexturePtr Art(engine::World& world, const char* name) {
+    GameDirector* hub = GameDirector::Instance(world);
+    const KTResources* resources = hub ? hub->Context().resources : nullptr;
+    auto path = resources ? resources->Path(name) : std::nullopt;
+    if (!path) return nullptr;
+    auto texture = engine::Texture::Load(path->string());
+    return texture ? texture.value : nullptr;
+}
+
+engine::Image& Picture(Object& o, engine::TexturePtr texture) {
+    auto& image = o.add<engine::Image>();
+    image.setTexture(std::move(texture));
+    image.setPreserveAspect(true);
+    image.setRaycastTarget(false);
+    return image;
+}
+
+Node Caption(Object& parent, std::string name, std::string_view text, float y) {
+    return ui::Label(parent, std::move(name), text, theme::TextRole::Caption).size(220, 48).at(0, y);
+}
+
+// A round switch: its face, its symbol, and a teal ring that shows while it is on.
+struct Switch {
+    Object* object;
+    engine::Toggle* toggle;
+    engine::Graphic* label;
+};
+
+Switch RoundSwitch(Object& parent, std::string name, char32_t icon, std::string_view caption) {
+    Object& o = Rect(parent, "Toggle - " + name);
+    o.transform().setSize({theme::kIconButtonSize, theme::kIconButtonSize});
+    ui::ShapeCache& shapes = ui::ShapeCache::Of(parent.world());
+    auto& face = o.add<engine::Image>();
+    face.setTexture(shapes.circle(static_cast<int>(theme::kIconButtonSize)));
+    face.setColor(theme::kSecondary);
+    auto& toggle = o.add<engine::Toggle>();
+    toggle.setTargetGraphic(&face);
+    engine::SelectableLook look;
+    look.normal = theme::kSecondary;
+    look.pressed = theme::kSecondaryPressed;
+    look.disabled = theme::kDisabled;
+    toggle.setLook(look);
+    // On, the face is teal.
+    Object& on = Rect(o, "On");
+    on.transform().setSize({theme::kIconButtonSize, theme::kIconButtonSize});
+    auto& mark = on.add<engine::Image>();
+    mark.setTexture(shapes.circle(static_cast<int>(theme::kIconButtonSize)));
+    mark.setColor(theme::kProgress);
+    mark.setRaycastTarget(false);
+    toggle.setGraphic(&mark);
+    toggle.setIsOnWithoutNotify(true);
+    ui::Icon(o, "Icon", icon);
+    Node label = Caption(o, "Caption", caption, kCaptionY);
+    return {&o, &toggle, label.object().get<engine::Text>()};
+}
+
+ui::ButtonNode CaptionedButton(Object& parent, std::string_view name, char32_t icon, std::string_view caption) {
+    ui::ButtonNode button = ui::IconButton(parent, name, icon);
+    Caption(button.object(), "Caption", caption, kCaptionY);
+    return button;
+}
+
+engine::Canvas& PlayCanvas(Object& root, engine::Camera& camera, int sortOrder) {
+    root.transform().makeRect();
+    root.setLayer(kPlayLayer);
+    auto& canvas = root.add<engine::Canvas>();
+    canvas.setRenderMode(engine::RenderMode::ScreenSpaceCamera);
+    canvas.setWorldCamera(&camera);
+    canvas.setPlaneDistance(kPlayCanvasDistance);
+    canvas.setSortingOrder(sortOrder);
+    return canvas;
+}
+
+void FullScreenBlocker(Object& o, glm::vec2 screen) {
+    auto& collider = o.add<engine::BoxCollider>();
+    collider.setSize({screen.x, screen.y, 0});
+    o.setTag(PieceGestureDispatcher::kBlockerTag);
+    o.setLayer(kPlayLayer);
+}
+
+// --- The parts. ---
+
+void MusicPanel(Object& menu, MusicPanelController& panel, KTInGameMenuController& controller) {
+    Node card = ui::Card(menu, "Music Panel", kMusicCard).hidden();
+    Blocker(card);
+    ui::Label(card, "Title", "Music", theme::TextRole::Title).size(600, 90).at(0, 270);
+    float y = 150;
+    for (MusicTrackId id : kMusicTracks) {
+        const std::string name(MusicTrackName(id));
+        Object& row = Rect(card, "Row - " + name);
+        Node(row).size(kMusicCard.x - 2 * theme::kCardPadding, kMusicRowHeight - 10).at(0, y);
+        auto& hit = row.add<engine::Image>();
+        hit.setColor(theme::kCardRaised);
+        auto& rowButton = row.add<engine::Button>();
+        rowButton.setTargetGraphic(&hit);
+        Node box = ui::Icon(row, "Check Box", engine::icons::kCheckCircle, theme::kIconSize);
+        box.at(-300, 0);
+        Node check = ui::Icon(box, "Check", engine::icons::kCheck, theme::kIconSize * 0.6f);
+        Node caption = ui::Label(row, "Caption", name, theme::TextRole::Body).size(440, 70).at(40, 0);
+        auto& button = row.add<MusicPanelButton>();
+        button.Id = id;
+        button.musicPanelController = &panel;
+        button.Caption = caption.object().get<engine::Text>();
+        button.CheckBoxBackground = box.object().get<engine::Text>();
+        button.CheckBoxCheck = check.object().get<engine::Text>();
+        rowButton.onClick.subscribe(&button, &MusicPanelButton::Switch);
+        panel.Buttons.emplace_back(&button);
+        y -= kMusicRowHeight;
+    }
+    ui::IconButton(card, "Previous", engine::icons::kChevronLeft)
+        .at(-160, -230)
+        .onTap(panel, &MusicPanelController::PreviousButtonClick);
+    ui::ButtonNode play = ui::IconButton(card, "Play", engine::icons::kPlay).at(0, -230);
+    play.onTap(panel, &MusicPanelController::PlayPauseButtonClick);
+    ui::IconButton(card, "Next", engine::icons::kChevronRight)
+        .at(160, -230)
+        .onTap(panel, &MusicPanelController::NextButtonClick);
+    ui::IconButton(card, "Close Music", engine::icons::kClose)
+        .at(kMusicCard.x / 2 - 76, kMusicCard.y / 2 - 76)
+        .onTap(controller, &KTInGameMenuController::OnMusicClose);
+    panel.PlayButton = play.object().find("Icon")->get<engine::Text>();
+    panel.PlayImage = engine::IconText(engine::icons::kPlay);
+    panel.PauseImage = engine::IconText(engine::icons::kPause);
+    panel.CurrentOptionColor = theme::kAccent;
+    panel.SelectedOptionColor = theme::kText;
+    panel.UnSelectedOptionColor = theme::kTextMuted;
+    controller.musicPanel = card.object().handle();
+}
+
+void BackgroundPanel(Object& menu, KTInGameMenuController& controller, GamePlayManager& play, float width) {
+    Node card = ui::Card(menu, "Background Panel", {width, kBackgroundPanelHeight})
+                    .anchor({0.5f, 0})
+                    .pivot({0.5f, 0})
+                    .at(-kTrayCentre, kBackgroundPanelHiddenY)
+                    .hidden();
+    Blocker(card);
+    auto& slide = card.object().add<engine::Animation>();
+    engine::AnimationClip in{KTInGameMenuController::kBackgroundIn, {}, {}, {}, {}, false};
+    engine::AnimationClip out{KTInGameMenuController::kBackgroundOut, {}, {}, {}, {}, false};
+    // Anchored at the screen's foot: the clips move it from below the screen into view and back.
+    const float x = -kTrayCentre;
+    in.position = {{0, {x, kBackgroundPanelHiddenY, 0}}, {kPanelSlideSeconds, {x, kBackgroundPanelShownY, 0}}};
+    out.position = {{0, {x, kBackgroundPanelShownY, 0}}, {kPanelSlideSeconds, {x, kBackgroundPanelHiddenY, 0}}};
+    slide.addClip(in);
+    slide.addClip(out);
+
+    Object& view = Rect(card, "Strip");
+    Node(view).size(width - 220, kThumbSide + 40).at(-60, 0);
+    auto& viewImage = view.add<engine::Image>();
+    viewImage.setColor({0, 0, 0, 0});
+    view.add<engine::Mask>().setShowMaskGraphic(false);
+    auto& scroll = view.add<engine::ScrollRect>();
+    scroll.setHorizontal(true);
+    scroll.setVertical(false);
+    Object& content = Rect(view, "Strip Content");
+    content.transform().setSize({0, kThumbSide});
+    scroll.setContent(&content);
+    auto& list = card.object().add<KTBackgroundScrollViewController>();
+    list.panel = content.handle();
+    ui::IconButton(card, "Close Backgrounds", engine::icons::kClose)
+        .anchor({1, 0.5f})
+        .at(-90, 0)
+        .onTap(controller, &KTInGameMenuController::OnBackgroundViewDisappear);
+    controller.backgroundPanel = card.object().handle();
+    play.bgList = &list;
+}
+
+void PauseMenu(Object& menu, KTInGameMenuController& controller) {
+    Node background = ui::Card(menu, "Menu Background", {KTInGameMenuController::kClosedWidth,
+                                                          KTInGameMenuController::kClosedHeight})
+                          .hidden();
+    Blocker(background);
+    Object& group = Rect(background, "Menu Buttons");
+    Node(group).size(KTInGameMenuController::kOpenWidth, KTInGameMenuController::kOpenHeight);
+    group.transform().setLocalScale({1, 0.01f, 1});
+    group.setActive(false);
+    struct Entry {
+        const char* label;
+        void (KTInGameMenuController::*handler)();
+        float x, y;
+    } entries[] = {
+        {"Exit", &KTInGameMenuController::OnExitPuzzle, -kMenuColumnX, kMenuRowY},
+        {"Restart", &KTInGameMenuController::OnRestart, kMenuColumnX, kMenuRowY},
+        {"Background", &KTInGameMenuController::OnBackground, -kMenuColumnX, 0},
+        {"Music", &KTInGameMenuController::OnMusic, kMenuColumnX, 0},
+        {"Help", &KTInGameMenuController::OnHelp, 0, -kMenuRowY},
+    };
+    for (const Entry& e : entries)
+        ui::Button(group, e.label, ui::ButtonRole::Secondary)
+            .size(kMenuButtonWidth, kMenuButtonHeight)
+            .at(e.x, e.y)
+            .onTap(controller, e.handler);
+    controller.menuBackground = background.object().handle();
+    controller.menuButtons = group.handle();
+}
+
+void Controls(Object& root, KTInGameMenuController& controller, PowerUpManager& powerUps) {
+    Node controls = ui::Panel(root, "Controls").hidden();
+    // The game-menu button and the eye button stand above the tray, where its clock leaves room.
+    ui::ButtonNode menuButton = ui::IconButton(controls, "Menu", engine::icons::kMenu)
+                                    .anchor({1, 1})
+                                    .at(-kTrayCentre, kMenuButtonY)
+                                    .onTap(controller, &KTInGameMenuController::ShowMenu);
+    Blocker(menuButton);
+    ui::ButtonNode eye = ui::IconButton(controls, "Eye", engine::icons::kVisibility)
+                             .anchor({1, 1})
+                             .at(-kTrayCentre, kEyeButtonY)
+                             .onTap(controller, &KTInGameMenuController::ShowEyeMenu);
+    Blocker(eye);
+    ui::ButtonNode eyeExit = ui::IconButton(controls, "Close Tools", engine::icons::kClose)
+                                 .anchor({1, 1})
+                                 .at(-kTrayCentre, kEyeButtonY)
+                                 .onTap(controller, &KTInGameMenuController::ExitEyeMenu)
+                                 .hidden();
+    Blocker(eyeExit);
+
+    // The view tools open to the eye button's left: the preview, the border filter, the collect.
+    Node eyeMenu = ui::Card(controls, "Eye Menu", {kEyeMenuWidth, kBarHeight})
+                       .anchor({1, 1})
+                       .pivot({1, 0.5f})
+                       .at(-board::kTrayStripWidth - kButtonGap, kEyeButtonY)
+                       .hidden();
+    Blocker(eyeMenu);
+    Switch preview = RoundSwitch(eyeMenu, "Preview", engine::icons::kPhoto, "Picture");
+    Node(*preview.object).at(-(theme::kIconButtonSize + kButtonGap), 16);
+    preview.toggle->setIsOnWithoutNotify(false);
+    preview.toggle->onValueChanged.subscribe(&controller, &KTInGameMenuController::TogglePreviewFromSwitch);
+    CaptionedButton(eyeMenu, "Edges", engine::icons::kCollections, "Edges")
+        .at(0, 16)
+        .onTap(powerUps, &PowerUpManager::ShowOnlyBorderTiles);
+    CaptionedButton(eyeMenu, "Collect", engine::icons::kRefresh, "Collect")
+        .at(theme::kIconButtonSize + kButtonGap, 16)
+        .onTap(powerUps, &PowerUpManager::CollectNonConnectedTiles);
+
+    // The top bar: zoom, pan and fit, folding behind the arrow at its left end.
+    Object& top = Rect(controls, "Top Bar Root");
+    Node(top).anchor({1, 1}).size(0, 0).at(-board::kTrayStripWidth - kButtonGap, kMenuButtonY);
+    Node bar = ui::Card(top, "Top Bar", {kBarWidth, kBarHeight}).pivot({1, 0.5f}).at(0, 0);
+    Blocker(bar);
+    Switch zoom = RoundSwitch(bar, "Zoom", engine::icons::kZoomIn, "Zoom");
+    Node(*zoom.object).anchor({1, 0.5f}).at(-100, 16);
+    zoom.toggle->onValueChanged.subscribe(&controller, &KTInGameMenuController::ToggleZoomFromSwitch);
+    Switch pan = RoundSwitch(bar, "Pan", engine::icons::kFullScreen, "Pan");
+    Node(*pan.object).anchor({1, 0.5f}).at(-250, 16);
+    pan.toggle->onValueChanged.subscribe(&controller, &KTInGameMenuController::TogglePanFromSwitch);
+    CaptionedButton(bar, "Fit", engine::icons::kFitScreen, "Fit")
+        .anchor({1, 0.5f})
+        .at(-400, 16)
+        .onTap(controller, &KTInGameMenuController::ToggleFitToScreen);
+    Node flap = Node(Rect(top, "Top Bar Flap")).size(theme::kIconButtonSize, theme::kIconButtonSize);
+    flap.at(KTInGameMenuController::kFlapUnfoldedX, 0);
+    ui::ButtonNode arrow = ui::IconButton(flap, "Tools", engine::icons::kChevronLeft)
+                               .onTap(controller, &KTInGameMenuController::ToggleTopMenu);
+    arrow.object().transform().setLocalRotationZ(KTInGameMenuController::kArrowUnfolded);
+    Blocker(arrow);
+
+    controller.gameMenuButton = menuButton.object().handle();
+    controller.eyeButton = eye.object().handle();
+    controller.eyeExitButton = eyeExit.object().handle();
+    controller.eyeButtons = eyeMenu.object().handle();
+    controller.previewToggle = preview.toggle;
+    controller.zoomToggle = zoom.toggle;
+    controller.panToggle = pan.toggle;
+    controller.zoomLabel = zoom.label;
+    controller.panLabel = pan.label;
+    controller.topBar = bar.object().handle();
+    controller.topFlap = flap.object().handle();
+    controller.topArrow = arrow.object().handle();
+}
+
+void Menu(Object& root, KTInGameMenuController& controller, GamePlayManager& play, MusicPanelController& music,
+          glm::vec2 screen) {
+    Node menu = ui::Panel(root, "Menu");
+    // The cover's collider takes the taps beside whatever is open; they close it.
+    Node collider = ui::Panel(menu, "Blackout Collider").hidden();
+    auto& clear = collider.object().add<engine::Image>();
+    clear.setColor({0, 0, 0, 0});
+    collider.object().add<engine::Button>().onClick.subscribe(&controller, &KTInGameMenuController::OnTapOutside);
+    FullScreenBlocker(collider, screen);
+
+    Node blackout = ui::Panel(menu, "Blackout").hidden();
+    auto& dim = blackout.object().add<engine::Image>();
+    dim.setColor(theme::kDim);
+    dim.setRaycastTarget(false);
+    ui::Icon(blackout, "Pause Icon", engine::icons::kPause, theme::kIconSize * 2).at(0, 420);
+    ui::Label(blackout, "Paused", "Paused", theme::TextRole::Title).size(600, 90).at(0, 320);
+
+    Node blocker = ui::Panel(menu, "Blocker").hidden();
+    auto& none = blocker.object().add<engine::Image>();
+    none.setColor({0, 0, 0, 0});
+    FullScreenBlocker(blocker, screen);
+
+    PauseMenu(menu, controller);
+    BackgroundPanel(menu, controller, play, screen.x - board::kTrayStripWidth - 2 * theme::kMargin);
+    MusicPanel(menu, music, controller);
+    controller.blackout = blackout.object().handle();
+    controller.blackoutCollider = collider.object().handle();
+    controller.blocker = blocker.object().handle();
+}
+
+void Preview(Object& root, KTInGameMenuController& controller, GamePlayManager& play) {
+    Object& area = Rect(root, "Preview Area");
+    area.transform().setAnchors({0, 0}, {0, 0});
+    area.transform().setPivot({0, 0});
+    area.transform().setSize({1800, 1500});
+    area.transform().setAnchoredPosition({0, 0});
+    Object& window = Rect(area, "Preview Window");
+    window.setActive(false);
+    window.transform().setAnchors({0, 0}, {0, 0});
+    const glm::vec2 size{kPreviewStartWidth, kPreviewStartWidth * 1536.0f / 1800.0f};
+    window.transform().setSize(size);
+    window.transform().setAnchoredPosition({size.x / 2 + kPreviewInset, 1500 - size.y / 2 - kPreviewInset});
+    auto& frame = window.add<engine::Image>();
+    frame.setTexture(ui::ShapeCache::Of(root.world()).card(theme::kCardRadius / 2));
+    frame.setType(engine::ImageType::Sliced);
+    frame.setBorder({theme::kCardRadius / 2, theme::kCardRadius / 2, theme::kCardRadius / 2, theme::kCardRadius / 2});
+    frame.setColor(theme::kCard);
+    window.setTag(PreviewController::kFrameTag);
+    window.setLayer(kPlayLayer);
+    window.add<engine::BoxCollider>().setSize({size.x, size.y, 0});
+    Object& picture = Rect(window, "Picture");
+    ui::Node(picture).stretch(12);
+    auto& shown = Picture(picture, nullptr);
+    auto& preview = window.add<PreviewController>();
+    preview.previewFrame = window.handle();
+    preview.referenceImage = &shown;
+    preview.orignalImage = play.referenceImage;
+    controller.previewWindow = window.handle();
+}
+
+void Tutorial(Object& root, GamePlayManager& play) {
+    engine::World& world = root.world();
+    Node tutorial = ui::Panel(root, "Pinch Tutorial");
+    // Over the board's middle, beside the tray.
+    tutorial.object().transform().setAnchoredPosition({-kTrayCentre, 0});
+    auto& hint = tutorial.object().add<PinchZoomTutorial>();
+    auto part = [&](const char* name, const char* art, glm::vec2 size, glm::vec2 at, bool shown) {
+        Object& o = Rect(tutorial, name);
+        o.transform().setSize(size);
+        o.transform().setAnchoredPosition(at);
+        auto& image = o.add<engine::Image>();
+        image.setTexture(Art(world, art));
+        image.setRaycastTarget(false);
+        o.setActive(shown);
+        return o.handle();
+    };
+    hint.ZoomCircle = part("Zoom Circle", "ui/tutorial/zoom_circle", {kCircleSide, kCircleSide}, {-140, 0}, false);
+    hint.OuterCircle = part("Outer Circle", "ui/tutorial/outer_circle", {kCircleSide, kCircleSide}, {-140, 0}, false);
+    hint.Hand1Shadow = part("Hand 1 Shadow", "ui/tutorial/hand_left_shadow", kHandSize, {-330.4f, 84.8f}, false);
+    hint.Hand2Shadow = part("Hand 2 Shadow", "ui/tutorial/hand_right_shadow", kHandSize, {50.1f, -90.8f}, false);
+    hint.Hand1 = part("Hand 1", "ui/tutorial/hand_left", kHandSize, {-330.4f, 84.8f}, false);
+    hint.Hand2 = part("Hand 2", "ui/tutorial/hand_right", kHandSize, {50.1f, -90.8f}, false);
+    hint.TouchInput1 =
+        part("Touch Input 1", "ui/tutorial/touch_mark", {kTouchMarkSide, kTouchMarkSide}, {-224.1f, 99.5f}, false);
+    hint.TouchInput2 =
+        part("Touch Input 2", "ui/tutorial/touch_mark", {kTouchMarkSide, kTouchMarkSide}, {-32.3f, -28.6f}, false);
+    Node text = ui::Label(tutorial, "Hint", "Pinch to zoom in and out", theme::TextRole::Title).size(900, 90).at(-140, -330);
+    text.hidden();
+    hint.Text = text.object().handle();
+    tutorial.object().setActive(false);
+    play.TutorialScript = &hint;
+}
+
+void CompletionScreen(engine::Scene& scene, engine::Camera& camera, GamePlayManager& play, glm::vec2 screen) {
+    Object& staticCanvas = scene.createObject("Static Canvas");
+    PlayCanvas(staticCanvas, camera, kCompletionSortOrder);
+    Node parent = ui::Panel(staticCanvas, "Parent");
+    Node screenNode = ui::Panel(parent, "PuzzleCongratulationScreen");
+    engine::Object& winner = screenNode.object();
+    Node dim = ui::Backdrop(winner, "Dim");
+    FullScreenBlocker(dim, screen);
+    Node card = ui::Card(winner, "Card", kCompletionCard);
+    ui::Label(card, "Title", "Well done!", theme::TextRole::Title).size(900, 90).at(0, 540);
+    Object& spiral = Rect(card, "Spiral");
+    Node(spiral).size(kSpiralSide, kSpiralSide).at(0, 60);
+    auto& ring = spiral.add<engine::Image>();
+    ring.setTexture(ui::ShapeCache::Of(scene.world()).ring(static_cast<int>(kSpiralSide), kSpiralStroke));
+    ring.setColor(theme::kProgress.withAlpha(kSpiralAlpha));
+    ring.setRaycastTarget(false);
+    Object& picture = Rect(card, "Finished Picture");
+    Node(picture).size(kFinishedPicture.x, kFinishedPicture.y).at(0, 60);
+    auto& finished = Picture(picture, nullptr);
+    Node time = ui::Panel(card, "Time");
+    time.anchor({0.5f, 0}).size(600, 80).at(0, 250);
+    ui::Icon(time, "Clock", engine::icons::kTimer).at(-150, 0);
+    Node timeText = ui::Label(time, "Time Text", "00:00:00", theme::TextRole::Title).size(360, 80).at(40, 0);
+    ui::ButtonNode close = ui::Button(card, "Menu").at(0, -560);
+
+    Node recommended = ui::Card(winner, "Recommended", kRecommendedPanel).anchor({1, 0.5f}).at(-380, 0).hidden();
+    ui::Label(recommended, "Title", "You may also like", theme::TextRole::Body).size(440, 70).at(0, 470);
+    Node grid = ui::Panel(recommended, "Grid");
+    auto& group = recommended.object().add<engine::CanvasGroup>();
+
+    auto& completion = winner.add<CompletionAnimationController>();
+    completion.timeContainer = time.object().handle();
+    completion.timeText = timeText.object().get<engine::Text>();
+    completion.finishedImage = &finished;
+    completion.gamePlayManager = &play;
+    completion.recommendedContainer = recommended.object().handle();
+    completion.recommendedGrid = grid.object().handle();
+    completion.recommendedGroup = &group;
+    completion.spiral = spiral.handle();
+    completion.card = card.object().handle();
+    close.onTap(completion, &CompletionAnimationController::CloseSceneToMenu);
+    winner.setActive(false);
+    play.winnerScreen = winner.handle();
+
+    // The celebration over everything, started by the win.
+    Object& celebration = Rect(staticCanvas, "Celebration");
+    Node(celebration).stretch();
+    auto& particles = celebration.add<engine::ParticleSystem>();
+    engine::ParticleSettings burst;
+    burst.burst = 140;
+    burst.rate = 0;
+    burst.lifetime = 2.4f;
+    burst.lifetimeSpread = 0.6f;
+    burst.speed = 900;
+    burst.speedSpread = 300;
+    burst.spread = 360;
+    burst.gravity = {0, -700};
+    burst.startSize = 26;
+    burst.endSize = 14;
+    particles.setSettings(burst);
+    particles.setColor(theme::kAccent);
+    celebration.setActive(false);
+    play.ParticleEffect = celebration.handle();
+}
+
+void LoadingTip(engine::Scene& scene, GamePlayManager& play) {
+    ui::Node canvas = ui::Canvas(scene, "Canvas - Loading Tip", kLoadingTipSortOrder);
+    Node tip = ui::Panel(canvas, "Loading Tip").hidden();
+    Node text = ui::Label(tip, "Tip", "", theme::TextRole::Body).anchor({0.5f, 0}).size(1400, 140).at(0, 260);
+    text.object().get<engine::Text>()->setWrap(true);
+    auto& tips = tip.object().add<TipsController>();
+    tips.TipText = text.object().get<engine::Text>();
+    play.loadingTips = &tips;
+}
+
+}  // namespace
+
+void RegisterPlayTemplates(engine::World& world) {
+    world.registerTemplate(KTBackgroundScrollViewController::kCellTemplate, [](Object& root) {
+        root.transform().makeRect();
+        root.transform().setSize({kThumbSide, kThumbSide});
+        auto& face = root.add<engine::Image>();
+        face.setPreserveAspect(true);
+        auto& button = root.add<engine::Button>();
+        button.setTargetGraphic(&face);
+        engine::SelectableLook look;
+        look.pressed = {210, 210, 210, 255};
+        button.setLook(look);
+        auto& cell = root.add<KTBackgroundCellScript>();
+        cell._image = &face;
+        button.onClick.subscribe(&cell, &KTBackgroundCellScript::Click);
+    });
+}
+
+void BuildPlayLayout(engine::Scene& scene, const PuzzleLayout& board) {
+    engine::World& world = scene.world();
+    const glm::vec2 screen{theme::kCanvasHeight * world.screen().aspect(), theme::kCanvasHeight};
+
+    engine::Object& cameraObject = scene.createObject("Play Camera");
+    cameraObject.transform().setLocalPosition({0, 0, -kCameraDistance});
+    auto& camera = cameraObject.add<engine::Camera>();
+    camera.setDepth(kPlayCameraDepth);
+    camera.setCullingMask(engine::LayerMask::of({kPlayLayer}));
+
+    // The music plays from the start of the puzzle on; its panel's rows come with the menu.
+    engine::Object& music = scene.createObject("MusicObject");
+    music.setActive(false);
+    auto& source = music.add<engine::AudioSource>();
+    source.setVolume(1);
+    auto& player = music.add<MusicPanelController>();
+    if (GameDirector* hub = GameDirector::Instance(world))
+        if (const KTResources* resources = hub->Context().resources)
+            if (engine::AudioSystem* audio = engine::AudioSystem::of(world); audio && audio->mixer())
+                for (MusicTrackId id : kMusicTracks)
+                    if (auto path = resources->Path("sound/" + std::string(MusicTrackName(id))))
+                        player.AudioClips.push_back(audio->mixer()->LoadClip(*path));
+
+    engine::Object& root = scene.createObject("Canvas - Play");
+    PlayCanvas(root, camera, kPlaySortOrder);
+    Object& puzzle = Rect(root, "Puzzle");
+    ui::Node(puzzle).stretch();
+    puzzle.setActive(false);
+    auto& play = puzzle.add<GamePlayManager>();
+    auto& powerUps = puzzle.add<PowerUpManager>();
+    auto& menu = puzzle.add<KTInGameMenuController>();
+
+    play.playArea = board.playArea;
+    play.gameplayContainer = board.gameplay;
+    play.borderContainer = board.borders;
+    play.backgroundContainer = board.background;
+    play.inventoryTiles = board.tray;
+    play.inventoryCamera = board.inventoryCamera;
+    play.inventoryMask = board.inventoryMask;
+    play.timer = board.timer;
+    play.canvasSort = board.canvasSort;
+    play.TouchDisablerObject = board.touchCover;
+    play.inGameMenu = &menu;
+    menu.gamePlay = &play;
+    menu.timer = board.timer;
+
+    // The reference picture: the play picture, shown on the completion screen and in the preview.
+    Object& reference = Rect(puzzle, "Reference Image");
+    reference.transform().setSize({1800, 1536});
+    auto& picture = Picture(reference, nullptr);
+    reference.setActive(false);
+    play.referenceImage = &picture;
+
+    Preview(puzzle, menu, play);
+    Tutorial(puzzle, play);
+    Node blackOut = ui::Panel(puzzle, PieceGestureDispatcher::kBlackOutName).hidden();
+    auto& cover = blackOut.object().add<engine::Image>();
+    cover.setColor(theme::kDim.withAlpha(kBlackOutAlpha));
+    blackOut.object().add<engine::BoxCollider>().setSize({screen.x, screen.y, 0});
+    blackOut.object().setLayer(kPlayLayer);
+    powerUps.Blackout = blackOut.object().handle();
+    // Collected pieces fly to the top of the tray.
+    Object& goal = Rect(puzzle, "Collection Point");
+    Node(goal).anchor({1, 1}).at(-kTrayCentre, -380);
+    powerUps._collectionObject = goal.handle();
+
+    Controls(puzzle, menu, powerUps);
+    Menu(puzzle, menu, play, player, screen);
+    play.hudControls = puzzle.find("Controls")->handle();
+    CompletionScreen(scene, camera, play, screen);
+    LoadingTip(scene, play);
+
+    music.setActive(true);
+    puzzle.setActive(true);
+}
+
+void BuildPuzzleScene(engine::Scene& scene) {
+    GameDirector* hub = GameDirector::Instance(scene.world());
+    const bool hd = !hub || hub->IsHDDevice();
+    const PuzzleLayout board = BuildPuzzleLayout(scene, hd);
+    BuildPlayLayout(scene, board);
+    if (GameDirector* h = hub) h->isBackButtonEnabled = false;
+}
+
+}  // namespace scenes
