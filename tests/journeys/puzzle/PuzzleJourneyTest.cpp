@@ -5,8 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "driver/DriveCommands.h"
 #include "core/GameDirector.h"
+#include "driver/DriveCommands.h"
 #include "journeys/StartUpJourney.h"
 
 namespace journeys {
