@@ -90,8 +90,8 @@ void GamePlayManager::FinishGameActivities() {
 
     float timeSpent = SecondsForSave();
     if (timeSpent == 0) timeSpent = kNoTimeSpent;
-    const play::KTPuzzleStatesModel::KTPuzzleCompleted completed{variant_.type, hub->currentPuzzleID, timeSpent,
-                                                                 variant_.rotationEnabled};
+    const play::KTPuzzleStatesModel::KTPuzzleCompleted completed{variant_.type, hub->currentPuzzleID,
+                                                                 timeSpent, variant_.rotationEnabled};
     // In the model only: the next save writes it (autosave, pause or the way out).
     if (hub->puzzleStates) hub->puzzleStates->MarkAsCompleted(completed, hub->currentPuzzleID);
 
@@ -131,8 +131,8 @@ void GamePlayManager::WinnerScreenAfterSecondGlow() {
 bool GamePlayManager::IsDroppedOnInventory(glm::vec2 screenPoint) {
     engine::Camera* camera = inventoryCamera.get();
     if (!camera) return false;
-    for (const engine::RaycastHit& hit :
-         engine::RaycastAll(world(), camera->screenPointToRay(screenPoint), engine::kUnlimited, inventoryMask))
+    for (const engine::RaycastHit& hit : engine::RaycastAll(world(), camera->screenPointToRay(screenPoint),
+                                                            engine::kUnlimited, inventoryMask))
         if (hit.object && hit.object->compareTag(kBlockerTag)) return true;
     return false;
 }
