@@ -48,6 +48,17 @@ class PuzzleJourney : public StartUpJourney {
         game->wait(0.4);
     }
 
+    // Taps a piece on the board until it stands upright.
+    void TurnUpright(int id) {
+        for (int taps = 0; taps < 4; ++taps) {
+            const Json piece = Run("board")["pieces"][static_cast<std::size_t>(id)];
+            if (piece["turns"] == 0) return;
+            const glm::vec2 at{piece["at"][0].get<float>(), piece["at"][1].get<float>()};
+            game->tap(at);
+            game->wait(0.3);
+        }
+    }
+
     // Lays every piece in its cell, scrolling the tray when none of its cells is in view. Answers
     // the last report.
     Json Solve(int most) {
@@ -60,7 +71,9 @@ class PuzzleJourney : public StartUpJourney {
                     break;
                 }
             if (!next) break;
+            const int id = (*next)["id"].get<int>();
             Pull(*next);
+            TurnUpright(id);
             board = Run("board");
         }
         return board;
@@ -107,6 +120,29 @@ TEST_F(PuzzleJourney, A42PuzzleIsChosenCutAndSolvedPieceByPiece) {
     for (const Json& piece : board["pieces"]) EXPECT_EQ(piece["group"], 0);
     game->wait(3);
     EXPECT_TRUE(OnScreen("Well done!")) << "the completion screen follows the win";
+    Close();
+}
+
+// With rotation on, each piece comes out of the tray turned as its cell shows it; laid at home and
+// tapped upright, it joins the pieces around it, and the picture completes.
+TEST_F(PuzzleJourney, A72PuzzleWithTurnedPiecesIsSolvedByTapsAndClockShown) {
+    Start();
+    ASSERT_TRUE(ReachMenu());
+    ASSERT_EQ(Run("puzzle 72 r t new")["ok"], true);
+    Json board = ReadyBoard();
+    ASSERT_EQ(board["ok"], true) << board.dump();
+    int turned = 0;
+    for (const Json& piece : board["pieces"]) turned += piece["turns"] == 0 ? 0 : 1;
+    EXPECT_GT(turned, 36) << "about three in four come out turned";
+    bool clock = false;
+    for (const driver::ScreenObject& o : game->screen())
+        clock = clock || (o.text && o.text->starts_with("00:00:"));
+    EXPECT_TRUE(clock) << "the clock shows";
+
+    board = Solve(200);
+    EXPECT_EQ(board["completed"], true) << board.dump();
+    for (const Json& piece : board["pieces"]) EXPECT_EQ(piece["turns"], 0);
+    EXPECT_GT(board["seconds"].get<double>(), 20);
     Close();
 }
 
