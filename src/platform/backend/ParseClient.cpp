@@ -63,8 +63,8 @@ Flow<void> SignUpFlow(ParseClient::Core& core, FlowContext& ctx, std::shared_ptr
     Json body = user.DirtyColumnsForSave();
     body[std::string("password")] = password;
     // Literals and braces stay out of co_await expressions: g++ 12 cannot keep them in the frame.
-    CallSpec spec = JsonPost("users", body, false);
-    auto step2 = core.Call(ctx, spec);
+    CallSpec call = JsonPost("users", body, false);
+    auto step2 = core.Call(ctx, call);
     Reply reply = co_await step2;
     if (reply.error) {
         state->Fault(*reply.error);
@@ -82,8 +82,8 @@ Flow<void> SignUpFlow(ParseClient::Core& core, FlowContext& ctx, std::shared_ptr
 }
 
 Flow<void> SignInFlow(ParseClient::Core& core, FlowContext& ctx, std::shared_ptr<TaskState<ParseUser>> state,
-                      CallSpec spec, std::string password) {
-    auto step3 = core.Call(ctx, spec);
+                      CallSpec call, std::string password) {
+    auto step3 = core.Call(ctx, call);
     Reply reply = co_await step3;
     if (reply.error) {
         state->Fault(*reply.error);
@@ -100,8 +100,8 @@ Flow<void> SignInFlow(ParseClient::Core& core, FlowContext& ctx, std::shared_ptr
 
 Flow<void> LogOutFlow(ParseClient::Core& core, FlowContext& ctx, std::shared_ptr<TaskState<void>> state) {
     if (core.current.IsValid() && !core.current.SessionToken().empty()) {
-        CallSpec spec = JsonPost("logout", Json::object());
-        auto step4 = core.Exchange(ctx, spec, true);
+        CallSpec call = JsonPost("logout", Json::object());
+        auto step4 = core.Exchange(ctx, call, true);
         Reply reply = co_await step4;
         // A session the backend no longer knows is as good as ended.
         if (reply.error && reply.error->code != parse_code::kInvalidSessionToken)
@@ -129,9 +129,9 @@ Flow<void> FetchFlow(ParseClient::Core& core, FlowContext& ctx, std::shared_ptr<
         state->Fault(Err(parse_code::kMissingObjectId, "a row without an id cannot be fetched"));
         co_return;
     }
-    CallSpec spec{.path = "classes/" + text::PercentEncode(row.ClassName()) + "/" +
+    CallSpec call{.path = "classes/" + text::PercentEncode(row.ClassName()) + "/" +
                           text::PercentEncode(row.ObjectId())};
-    auto step6 = core.Call(ctx, spec);
+    auto step6 = core.Call(ctx, call);
     Reply reply = co_await step6;
     if (reply.error) {
         state->Fault(*reply.error);
@@ -146,9 +146,9 @@ Flow<void> FindFlow(ParseClient::Core& core, FlowContext& ctx,
                     std::shared_ptr<TaskState<std::vector<ParseObject>>> state, ParseQuery query,
                     bool firstOnly, std::shared_ptr<TaskState<ParseObject>> firstState) {
     if (firstOnly) query.Limit(1);
-    CallSpec spec{.path = "classes/" + text::PercentEncode(query.ClassName()),
+    CallSpec call{.path = "classes/" + text::PercentEncode(query.ClassName()),
                   .query = query.ToQueryString()};
-    auto step7 = core.Call(ctx, spec);
+    auto step7 = core.Call(ctx, call);
     Reply reply = co_await step7;
     std::vector<ParseObject> rows;
     if (!reply.error) {
@@ -177,9 +177,9 @@ Flow<void> FindFlow(ParseClient::Core& core, FlowContext& ctx,
 
 Flow<void> CountFlow(ParseClient::Core& core, FlowContext& ctx, std::shared_ptr<TaskState<int>> state,
                      ParseQuery query) {
-    CallSpec spec{.path = "classes/" + text::PercentEncode(query.ClassName()),
+    CallSpec call{.path = "classes/" + text::PercentEncode(query.ClassName()),
                   .query = query.ToQueryString(true)};
-    auto step8 = core.Call(ctx, spec);
+    auto step8 = core.Call(ctx, call);
     Reply reply = co_await step8;
     if (reply.error) {
         state->Fault(*reply.error);
@@ -196,12 +196,12 @@ Flow<void> UploadFlow(ParseClient::Core& core, FlowContext& ctx, std::shared_ptr
         state->Fault(Err(parse_code::kInvalidFileName, "a file needs a name"));
         co_return;
     }
-    CallSpec spec{.method = HttpMethod::Post,
+    CallSpec call{.method = HttpMethod::Post,
                   .path = "files/" + text::PercentEncode(name),
                   .body = std::move(bytes),
                   .contentType = contentType.empty() ? std::string("application/octet-stream") : contentType,
                   .withMasterKey = true};
-    auto step9 = core.Call(ctx, spec);
+    auto step9 = core.Call(ctx, call);
     Reply reply = co_await step9;
     ParseFile file{json::Text(reply.json, "name"), json::Text(reply.json, "url")};
     if (reply.error) {
@@ -215,8 +215,8 @@ Flow<void> UploadFlow(ParseClient::Core& core, FlowContext& ctx, std::shared_ptr
 
 Flow<void> FunctionFlow(ParseClient::Core& core, FlowContext& ctx, std::shared_ptr<TaskState<Json>> state,
                         std::string name, Json parameters) {
-    CallSpec spec = JsonPost("functions/" + text::PercentEncode(name), parameters);
-    auto step10 = core.Call(ctx, spec);
+    CallSpec call = JsonPost("functions/" + text::PercentEncode(name), parameters);
+    auto step10 = core.Call(ctx, call);
     Reply reply = co_await step10;
     if (reply.error) {
         state->Fault(*reply.error);
@@ -260,9 +260,9 @@ Task<ParseUser> ParseClient::LogIn(std::string username, std::string password) {
 }
 
 Task<ParseUser> ParseClient::Become(std::string sessionToken) {
-    CallSpec spec{.path = "users/me", .withSession = false, .explicitSession = sessionToken};
+    CallSpec call{.path = "users/me", .withSession = false, .explicitSession = sessionToken};
     return Start<ParseUser>(*core_, [&](FlowContext& ctx, auto state) {
-        return SignInFlow(*core_, ctx, state, spec, std::string());
+        return SignInFlow(*core_, ctx, state, call, std::string());
     });
 }
 

@@ -58,27 +58,27 @@ void ParseClient::Core::Pump() {
     pumping = false;
 }
 
-HttpRequest ParseClient::Core::Build(const CallSpec& spec, bool withSession) const {
+HttpRequest ParseClient::Core::Build(const CallSpec& call, bool withSession) const {
     HttpRequest request;
-    request.method = spec.method;
-    request.url = settings.serverUrl + spec.path + (spec.query.empty() ? "" : "?" + spec.query);
+    request.method = call.method;
+    request.url = settings.serverUrl + call.path + (call.query.empty() ? "" : "?" + call.query);
     request.headers.push_back({"X-Parse-Application-Id", settings.applicationId});
     if (HasKey(settings.clientKey)) request.headers.push_back({"X-Parse-Windows-Key", settings.clientKey});
     if (HasKey(settings.restKey)) request.headers.push_back({"X-Parse-REST-API-Key", settings.restKey});
-    if (spec.withMasterKey && HasKey(settings.masterKey))
+    if (call.withMasterKey && HasKey(settings.masterKey))
         request.headers.push_back({"X-Parse-Master-Key", settings.masterKey});
-    std::string session = !spec.explicitSession.empty()        ? spec.explicitSession
+    std::string session = !call.explicitSession.empty()        ? call.explicitSession
                           : (withSession && current.IsValid()) ? current.SessionToken()
                                                                : std::string();
     if (!session.empty()) request.headers.push_back({"X-Parse-Session-Token", session});
-    std::string body = spec.body;
-    if (!spec.overrideMethod.empty()) {
+    std::string body = call.body;
+    if (!call.overrideMethod.empty()) {
         auto parsed = json::Parse(body.empty() ? "{}" : body);
         Json object = parsed && parsed->is_object() ? *parsed : Json::object();
-        object["_method"] = spec.overrideMethod;
+        object["_method"] = call.overrideMethod;
         body = object.dump();
     }
-    if (!spec.contentType.empty()) request.headers.push_back({"Content-Type", spec.contentType});
+    if (!call.contentType.empty()) request.headers.push_back({"Content-Type", call.contentType});
     request.body = std::move(body);
     return request;
 }
@@ -115,8 +115,8 @@ Reply ReadAnswer(const std::string& described, const HttpHandle& handle) {
 
 }  // namespace
 
-detail::Flow<Reply> ParseClient::Core::Exchange(detail::FlowContext& ctx, CallSpec spec, bool withSession) {
-    HttpRequest request = Build(spec, withSession);
+detail::Flow<Reply> ParseClient::Core::Exchange(detail::FlowContext& ctx, CallSpec call, bool withSession) {
+    HttpRequest request = Build(call, withSession);
     std::string described = DescribeForLog(request);
     spdlog::debug("backend: {}", described);
     auto step1 = HttpAwait{ctx, http.Send(std::move(request))};
@@ -128,10 +128,10 @@ detail::Flow<Reply> ParseClient::Core::Exchange(detail::FlowContext& ctx, CallSp
     co_return reply;
 }
 
-detail::Flow<Reply> ParseClient::Core::Call(detail::FlowContext& ctx, CallSpec spec) {
-    bool hadSession = spec.withSession && spec.explicitSession.empty() && current.IsValid() &&
+detail::Flow<Reply> ParseClient::Core::Call(detail::FlowContext& ctx, CallSpec call) {
+    bool hadSession = call.withSession && call.explicitSession.empty() && current.IsValid() &&
                       !current.SessionToken().empty();
-    auto step2 = Exchange(ctx, spec, true);
+    auto step2 = Exchange(ctx, call, true);
     Reply reply = co_await step2;
     if (!hadSession || !reply.error || reply.error->code != parse_code::kInvalidSessionToken) co_return reply;
     // The backend refuses every request that carries a dead session, even those that need none.
@@ -143,7 +143,7 @@ detail::Flow<Reply> ParseClient::Core::Call(detail::FlowContext& ctx, CallSpec s
                      current.ObjectId());
         current.SetSessionToken({});
     }
-    auto step4 = Exchange(ctx, spec, again);
+    auto step4 = Exchange(ctx, call, again);
     co_return co_await step4;
 }
 
@@ -152,12 +152,12 @@ detail::Flow<bool> ParseClient::Core::LogInAgain(detail::FlowContext& ctx) {
     ParseUser user = current;
     if (password.empty() || user.Username().empty()) co_return false;
     Json body{{"username", user.Username()}, {"password", password}};
-    CallSpec spec{.method = HttpMethod::Post,
+    CallSpec call{.method = HttpMethod::Post,
                   .path = "login",
                   .body = body.dump(),
                   .contentType = "application/json",
                   .withSession = false};
-    auto step5 = Exchange(ctx, spec, false);
+    auto step5 = Exchange(ctx, call, false);
     Reply reply = co_await step5;
     std::string token = json::Text(reply.json, "sessionToken");
     if (reply.error || token.empty() || json::Text(reply.json, "objectId") != user.ObjectId())
@@ -184,15 +184,15 @@ detail::Flow<std::optional<ParseError>> ParseClient::Core::SaveRow(detail::FlowC
     bool isUser = row.ClassName() == ParseUser::kClassName;
     if (row.IsNew() && isUser)
         co_return Err(parse_code::kOperationForbidden, "a new player is made by signing up, not by saving");
-    CallSpec spec{.method = HttpMethod::Post,
+    CallSpec call{.method = HttpMethod::Post,
                   .path = "classes/" + text::PercentEncode(row.ClassName()),
                   .body = row.DirtyColumnsForSave().dump(),
                   .contentType = "application/json"};
     if (!row.IsNew()) {
-        spec.overrideMethod = "PUT";
-        spec.path += "/" + text::PercentEncode(row.ObjectId());
+        call.overrideMethod = "PUT";
+        call.path += "/" + text::PercentEncode(row.ObjectId());
     }
-    auto step7 = Call(ctx, spec);
+    auto step7 = Call(ctx, call);
     Reply reply = co_await step7;
     if (reply.error) co_return reply.error;
     row.ApplySaved(reply.json);

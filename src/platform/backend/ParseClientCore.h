@@ -46,11 +46,11 @@ struct ParseClient::Core : TaskPump, std::enable_shared_from_this<ParseClient::C
     void Launch(detail::Flow<void> flow, std::unique_ptr<detail::FlowContext> ctx,
                 std::function<bool()> abandoned);
 
-    HttpRequest Build(const CallSpec& spec, bool withSession) const;
+    HttpRequest Build(const CallSpec& call, bool withSession) const;
     // One request and its answer.
-    detail::Flow<Reply> Exchange(detail::FlowContext& ctx, CallSpec spec, bool withSession);
+    detail::Flow<Reply> Exchange(detail::FlowContext& ctx, CallSpec call, bool withSession);
     // One request, with a second log-in when the session has expired.
-    detail::Flow<Reply> Call(detail::FlowContext& ctx, CallSpec spec);
+    detail::Flow<Reply> Call(detail::FlowContext& ctx, CallSpec call);
     detail::Flow<bool> LogInAgain(detail::FlowContext& ctx);
     // Saves a row and, first, the changed rows it points to; none on success.
     detail::Flow<std::optional<ParseError>> SaveRow(detail::FlowContext& ctx, ParseObject row,
