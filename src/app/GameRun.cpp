@@ -62,6 +62,17 @@ platform::Result<std::unique_ptr<GameRun>> GameRun::Open(GameRunOptions options)
         run->transport_ = run->local_;
         run->values_ = BuiltInValues(run->local_->Connection());
     }
+    platform::desktop::DesktopNativeOptions native;
+    native.transport = run->transport_;
+    native.dataDir = run->options_.dataDir;
+    native.clock = run->options_.clock.get();
+    native.storageHost = run->values_.services.storageHost;
+    native.storageEndpoint = run->values_.services.storageEndpoint;
+    native.picturesFolder = run->options_.picturesFolder.empty()
+                                ? run->options_.dataDir->Root() / kGalleryFolder
+                                : run->options_.picturesFolder;
+    native.programs = run->options_.programs;
+    run->native_ = std::make_unique<platform::desktop::DesktopNative>(std::move(native));
     return run;
 }
 
@@ -79,6 +90,9 @@ void GameRun::Install(engine::World& world) {
     context_->device = options_.device;
     context_->services = values_.services;
     context_->backends = values_.backends;
+    // Replies the last run did not take mean nothing to this one.
+    native_->Replies().Clear();
+    context_->native = native_->Plugins();
     context_->quit = [&world] { world.app().quit(); };
     scenes::RegisterGameScenes(world, *context_);
     world.loadScene(scenes::kLoadingScene);

@@ -1,7 +1,8 @@
 #pragma once
 // GameRun: what the game is handed and what outlives a single run of it: the app data folder, the
-// clock, the link opener, the built-in resources, and the transport of every request, which is
-// the deployment's backend when a settings file names one and the built-in service otherwise.
+// clock, the link opener, the built-in resources, the native plugins, and the transport of every
+// request, which is the deployment's backend when a settings file names one and the built-in
+// service otherwise.
 // Each run (a World; a restart makes a new one) gets its preferences read afresh, its own
 // KTRunContext, every scene and template registered, and the first scene loaded.
 #include <cstdint>
@@ -15,6 +16,8 @@
 #include "core/KTRunContext.h"
 #include "core/UtilityFeedbackMail.h"
 #include "platform/Result.h"
+#include "platform/desktop/DesktopNative.h"
+#include "platform/desktop/Programs.h"
 
 namespace engine {
 class World;
@@ -46,6 +49,12 @@ struct GameRunOptions {
     std::shared_ptr<platform::HttpTransport> transport;
     std::uint64_t seed = 0;
     Utility::KTDeviceDescription device;
+    // The photo gallery; empty: a folder of the app data folder, so a run that is not told where
+    // the user's pictures are writes nothing outside its own folder.
+    std::filesystem::path picturesFolder;
+    // Starts the desktop's mail composer and notification tool; none: nothing is started, as in a
+    // driven game.
+    std::shared_ptr<platform::desktop::Programs> programs;
 };
 
 class GameRun {
@@ -63,6 +72,13 @@ class GameRun {
     // template registered, the first scene loaded. The game quits through the World's notices.
     void Install(engine::World& world);
 
+    // The gallery's folder when none is given.
+    static constexpr const char* kGalleryFolder = "Gallery";
+
+    // The native side: storage downloads, mail, gallery, alarms, and the push client that opened
+    // notifications are handed to.
+    platform::desktop::DesktopNative& Native() { return *native_; }
+
     // The built-in service, when it is the one answering.
     local::LocalService* BuiltInService() const { return local_.get(); }
     const KTRunContext* Context() const { return context_.get(); }
@@ -76,6 +92,7 @@ class GameRun {
     std::shared_ptr<local::LocalService> local_;
     std::shared_ptr<platform::HttpTransport> transport_;
     GameSettingsValues values_;
+    std::unique_ptr<platform::desktop::DesktopNative> native_;
     std::unique_ptr<platform::PrefStore> preferences_;
     std::unique_ptr<KTRunContext> context_;
 };

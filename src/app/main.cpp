@@ -1,11 +1,14 @@
 // tessora: the game. Sets up the log, the device it pretends to be, its app data folder (one game
 // at a time per folder) and the settings, then runs the frame loop on the game's first scene until
-// the window closes.
+// the window closes. A start with --notification while a game runs on the same folder hands the
+// notification to that game and ends.
 #include <spdlog/cfg/env.h>
 
 #include <sys/utsname.h>
 
+#include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <random>
 #include <string>
 #include <vector>
@@ -19,11 +22,16 @@
 #include "platform/InstanceLock.h"
 #include "platform/LinkOpener.h"
 #include "platform/Log.h"
+#include "platform/desktop/NotificationChannel.h"
+#include "platform/desktop/PictureGallery.h"
+#include "platform/desktop/Programs.h"
 
 namespace {
 
 constexpr int kUsageError = 2;
 constexpr int kCannotStart = 1;
+// How long a later start waits for the running game to take its notification.
+constexpr std::chrono::seconds kHandOverPatience{10};
 
 // What the feedback mail says about this machine.
 Utility::KTDeviceDescription DescribeDesktop(const app::Options& options) {
@@ -33,6 +41,22 @@ Utility::KTDeviceDescription DescribeDesktop(const app::Options& options) {
     device.platformWord = "Android";
     device.model = "Desktop (" + options.device.name + ")";
     return device;
+}
+
+// A later start with an opened notification: the game that runs takes it, and this start is done.
+int HandOver(const std::filesystem::path& channel, const std::string& notification) {
+    auto answer = platform::desktop::NotificationChannel::Send(channel, notification, kHandOverPatience);
+    if (!answer) {
+        std::fprintf(stderr, "tessora: cannot hand the notification to the running game: %s\n",
+                     answer.message().c_str());
+        return kCannotStart;
+    }
+    if (*answer == platform::desktop::NotificationChannel::kIgnored) {
+        spdlog::warn("the running game ignored the notification: its data is no JSON object");
+    } else {
+        spdlog::info("the running game took the notification");
+    }
+    return 0;
 }
 
 }  // namespace
@@ -58,8 +82,13 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "tessora: app data folder: %s\n", dataDir.message().c_str());
         return kCannotStart;
     }
+    const auto channelPath =
+        platform::desktop::ChannelPathFor(*dataDir, app::SystemEnvironment("XDG_RUNTIME_DIR"));
     auto lock = platform::InstanceLock::Acquire(*dataDir);
     if (!lock) {
+        if (lock.kind() == platform::ErrorKind::AlreadyRunning && options->notification) {
+            return HandOver(channelPath, *options->notification);
+        }
         std::fprintf(stderr, "tessora: %s\n", lock.message().c_str());
         return kCannotStart;
     }
@@ -83,11 +112,21 @@ int main(int argc, char** argv) {
     runOptions.links = std::make_shared<platform::DesktopLinkOpener>();
     runOptions.seed = std::random_device{}();
     runOptions.device = DescribeDesktop(*options);
+    runOptions.picturesFolder = platform::desktop::UserPicturesFolder(app::SystemEnvironment);
+    runOptions.programs =
+        std::make_shared<platform::desktop::SpawnedPrograms>(platform::desktop::UserSearchPath());
     auto run = app::GameRun::Open(std::move(runOptions));
     if (!run) {
         std::fprintf(stderr, "tessora: %s\n", run.message().c_str());
         return kCannotStart;
     }
+
+    // This start's own notification first; those of later starts come through the channel.
+    platform::desktop::PushClient& push = (*run)->Native().Push();
+    if (options->notification) push.Open(*options->notification);
+    auto channel = platform::desktop::NotificationChannel::Listen(
+        channelPath, [&push](std::string data) { return push.Open(data); });
+    if (!channel) spdlog::warn("later starts cannot hand over notifications: {}", channel.message());
 
     auto app = engine::App::Open(app::AppConfigFor(*options, /*headless=*/false, run->get()));
     if (!app) {

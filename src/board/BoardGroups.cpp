@@ -117,6 +117,13 @@ void Board::UpdateTilesInTilesPositionsArray(engine::Object& piece) {
         tr.setLocalPosition(local);
         t->rotation = rotation;
         tr.setLocalRotationZ(Tile::AngleFor(rotation));
+        // The resting shadow beside it, to the lower right on screen; a turn carried it round.
+        if (engine::Object* clone = t->shadowRef.get()) {
+            if (clone->parent() == tr.object().parent()) {
+                clone->transform().setLocalPosition(local + glm::vec3(t->offset.x, t->offset.y, 0));
+                clone->transform().setLocalRotationZ(Tile::AngleFor(rotation));
+            }
+        }
     }
 }
 

@@ -19,6 +19,7 @@
 #include "platform/Log.h"
 #include "platform/PrefStore.h"
 #include "services/SoundFxManager.h"
+#include "services/device/KTIOSWrapper.h"
 
 namespace {
 constexpr std::string_view kBuiltInConfiguration = "gameConfig";
@@ -101,10 +102,14 @@ void KTLoadingSceneController::RunStep(int step) {
                 NextStep();
             }
             break;
-        default:
-            // The storage downloader of the device lives outside this program; the assets are ours.
+        default: {
+            // The native storage downloader gets the storage credentials before any pack is got.
+            const KTConstants& constants = director->Constants();
+            KTIOSWrapper::InitAmazonSDK(world(), constants.AWS_SECRET_ACCESS_KEY, constants.AWS_ACCESS_KEY_ID,
+                                        constants.BUCKET);
             LoadAssets();
             break;
+        }
     }
 }
 

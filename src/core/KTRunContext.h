@@ -2,8 +2,8 @@
 // What the game is handed when it starts: the outside world. The app data folder and its
 // preferences, the clock, the link opener, the transport that carries every request (to the
 // deployment's backend, or to the built-in service), the built-in resources, the device, the
-// deployment's settings, and the way to quit. The caller (the game's main, or the test driver)
-// owns all of it and keeps it alive for the whole run; nothing here is global.
+// deployment's settings, the native plugins, and the way to quit. The caller (the game's main, or
+// the test driver) owns all of it and keeps it alive for the whole run; nothing here is global.
 #include <functional>
 #include <memory>
 #include <string>
@@ -11,6 +11,7 @@
 #include "catalogue/ParseConnection.h"
 #include "core/KTConstants.h"
 #include "core/UtilityFeedbackMail.h"
+#include "platform/desktop/NativePlugin.h"
 
 namespace platform {
 class Clock;
@@ -57,6 +58,8 @@ struct KTRunContext {
     Utility::KTDeviceDescription device;
     KTServiceSettings services;
     KTBackendProfiles backends;
+    // The game's native plugins and the push client; any of them may be missing.
+    platform::desktop::NativePlugins native;
     // Ends the run as closing the window does. Empty: nothing happens.
     std::function<void()> quit;
 };

@@ -6,9 +6,9 @@
 #include <system_error>
 
 #include "catalogue/KTMetaDataModel.h"
-#include "platform/Hash.h"
 #include "platform/Log.h"
 #include "platform/PercentEncoding.h"
+#include "platform/backend/StorageSignature.h"
 
 namespace Utility {
 
@@ -78,13 +78,10 @@ std::vector<platform::HttpHeader> GetS3HeaderForWWWRequest(std::string_view item
                                                            std::string_view accessKeyId,
                                                            std::string_view secretAccessKey,
                                                            platform::DateTime nowUtc) {
-    if (item.empty()) return {};
-    std::string date = nowUtc.FormatHttp();
-    std::string toSign =
-        "GET\n\n\n\nx-amz-date:" + date + "\n/" + std::string(bucket) + "/" + std::string(item);
-    platform::Sha1Digest mac = platform::HmacSha1(secretAccessKey, toSign);
-    std::string signature = platform::Base64Encode(std::span<const std::uint8_t>(mac));
-    return {{"x-amz-date", date}, {"Authorization", "AWS " + std::string(accessKeyId) + ":" + signature}};
+    // Signed over the key as it travels, percent-encoded: keys hold blanks ("Forest Walk"), and
+    // storage refuses a signature made over the raw key.
+    return platform::backend::SignedStorageGetHeaders(
+        {std::string(accessKeyId), std::string(secretAccessKey), std::string(bucket)}, item, nowUtc);
 }
 
 std::string MyEscapeURL(std::string_view text) {

@@ -44,7 +44,8 @@ int GetRowForTile(int tileId, int columns);
 bool isBorderTile(int tileId, int columns, int rows);
 
 // The headers of a cloud storage GET of `item` (its key under the bucket), signed with the
-// storage credentials as the S3 interface's second signature version asks; none for no item.
+// storage credentials as the S3 interface's second signature version asks, over the key
+// percent-encoded as it is requested; none for no item.
 std::vector<platform::HttpHeader> GetS3HeaderForWWWRequest(std::string_view item, std::string_view bucket,
                                                            std::string_view accessKeyId,
                                                            std::string_view secretAccessKey,

@@ -1,6 +1,6 @@
-// The first scene: the hub and the services that live on its object for the whole run, the popup
-// queue, the backend initialiser, the low-memory watcher, and the loading screen with the
-// start-up steps.
+// The first scene: the hub and the services that live on its object for the whole run (among them
+// the native plugin bridge, the reminders and push notifications), the popup queue, the backend
+// initialiser, the low-memory watcher, and the loading screen with the start-up steps.
 #include "catalogue/KTNetworkController.h"
 #include "catalogue/KTParseInitializer.h"
 #include "core/GameDirector.h"
@@ -21,6 +21,10 @@
 #include "services/FirebaseController.h"
 #include "services/KTAmplitude.h"
 #include "services/SoundFxManager.h"
+#include "services/device/KTLocalNotificationController.h"
+#include "services/device/KTNativeBridge.h"
+#include "services/device/KTQuitGameScript.h"
+#include "services/device/PushBehaviour.h"
 
 namespace scenes {
 
@@ -49,6 +53,10 @@ void BuildLoadingScene(engine::Scene& scene, const KTRunContext& context) {
     hub.add<KTNetworkPlugin::KTNetworkController>(context);
     hub.add<KTAmplitude>(*context.dataDir, *context.clock, std::string(GameDirector::kDeviceType));
     hub.add<FirebaseController>(*context.dataDir, *context.clock);
+    hub.add<KTNativeBridge>(context.native);
+    hub.add<KTLocalNotificationController>();
+    hub.add<KTQuitGameScript>();
+    hub.add<PushBehaviour>(context.native.push);
 
     scene.createObject("PopupController").add<KTPopupController>();
     scene.createObject("ParseInitializer").add<KTParseInitializer>();

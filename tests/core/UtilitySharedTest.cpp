@@ -97,6 +97,16 @@ TEST(UtilityShared, StorageRequestsAreSignedWithTheSecretKey) {
         "GET\n\n\n\nx-amz-date:Tue, 04 Mar 2031 09:05:07 GMT\n/bucket/packs/forest/images.zip";
     auto mac = platform::HmacSha1("secret", toSign);
     EXPECT_EQ(headers[1].value, "AWS AKID:" + platform::Base64Encode(std::span<const std::uint8_t>(mac)));
+
+    // Keys hold blanks: the signature covers the key as it travels, percent-encoded.
+    auto blank =
+        Utility::GetS3HeaderForWWWRequest("2016/3/Forest Walk/images.zip", "bucket", "AKID", "secret", now);
+    ASSERT_EQ(blank.size(), 2u);
+    auto encodedMac = platform::HmacSha1(
+        "secret",
+        "GET\n\n\n\nx-amz-date:Tue, 04 Mar 2031 09:05:07 GMT\n/bucket/2016/3/Forest%20Walk/images.zip");
+    EXPECT_EQ(blank[1].value,
+              "AWS AKID:" + platform::Base64Encode(std::span<const std::uint8_t>(encodedMac)));
 }
 
 TEST(UtilityShared, MailLinksCannotBeCutShortOrGainFields) {
