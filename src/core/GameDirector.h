@@ -29,9 +29,7 @@ class SoundFxManager;
 class IKTGameStateStore;
 class IKTRecommendations;
 class GamePlayManager;
-class KTPuzzleStatesModel;
 struct KTRunContext;
-enum class KTPuzzleType;
 
 namespace engine {
 class World;
@@ -48,6 +46,9 @@ class KTUserModel;
 }  // namespace KTDataModel
 namespace KTNetworkPlugin {
 class KTNetworkController;
+}
+namespace play {
+class KTPuzzleStatesModel;
 }
 
 // The hub's sound switches and volumes.
@@ -102,7 +103,7 @@ class GameDirector : public engine::Component {
     std::shared_ptr<KTDataModel::KTMetaDataModel> MetaDataModel;
     // None when offline without a remembered player.
     std::shared_ptr<KTDataModel::KTUserModel> UserModel;
-    std::shared_ptr<KTPuzzleStatesModel> puzzleStates;
+    std::shared_ptr<play::KTPuzzleStatesModel> puzzleStates;
     // The running puzzle's controller: set by the puzzle when its scene starts, cleared by every
     // transit scene.
     engine::Handle<GamePlayManager> gamePlayManager;
@@ -115,7 +116,7 @@ class GameDirector : public engine::Component {
     std::string puzzleImageParsePath;
     std::shared_ptr<KTDataModel::KTSubCategoryModel> currentSubcategory;
     std::shared_ptr<KTDataModel::KTImageModel> currentImage;
-    int puzzleType = 0;  // a KTPuzzleType: x42
+    int puzzleType = 0;  // a play::KTPuzzleType: x42
     bool rotationEnabled = true;
     bool timerEnabled = false;
     bool shadowsSupported = true;
