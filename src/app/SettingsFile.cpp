@@ -96,6 +96,16 @@ std::optional<platform::Error> ReadSection(const toml::table& file, std::string_
     }
     const toml::table* table = node->as_table();
     if (!table) return Fail(fileName, std::string("[") + section.name + "] is no section");
+    // A section one may leave out, kept as the example has it (every value empty), is left out.
+    if (!section.required) {
+        bool blank = true;
+        for (const Key& key : section.keys) {
+            const toml::node* entry = table->get(key.name);
+            auto text = entry ? entry->value<std::string>() : std::nullopt;
+            if (entry && (!text || (!text->empty() && *text != key.fallback))) blank = false;
+        }
+        if (blank) return std::nullopt;
+    }
     std::set<std::string, std::less<>> known;
     for (const Key& key : section.keys) known.insert(key.name);
     for (const auto& [name, value] : *table) {

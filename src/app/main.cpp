@@ -76,6 +76,16 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "tessora: %s\n", settings.error.c_str());
         return kUsageError;
     }
+    // A wrong settings file stops the game before it touches its folder.
+    app::GameRunOptions runOptions;
+    if (settings.settings->loaded) {
+        auto values = app::ReadSettingsFile(settings.settings->values, settings.settings->file.string());
+        if (!values) {
+            std::fprintf(stderr, "tessora: %s\n", values.message().c_str());
+            return kUsageError;
+        }
+        runOptions.settings = std::move(*values);
+    }
     const auto folder = app::DataFolder(*options, app::SystemEnvironment);
     auto dataDir = platform::DataDir::Open(folder);
     if (!dataDir) {
@@ -97,15 +107,6 @@ int main(int argc, char** argv) {
                  options->device.height, options->device.dpi, dataDir->Root().string());
     if (settings.settings->loaded) spdlog::info("settings from {}", settings.settings->file.string());
 
-    app::GameRunOptions runOptions;
-    if (settings.settings->loaded) {
-        auto values = app::ReadSettingsFile(settings.settings->values, settings.settings->file.string());
-        if (!values) {
-            std::fprintf(stderr, "tessora: %s\n", values.message().c_str());
-            return kUsageError;
-        }
-        runOptions.settings = std::move(*values);
-    }
     runOptions.assetDir = TESSORA_DEFAULT_ASSET_DIR;
     runOptions.dataDir = &*dataDir;
     runOptions.clock = std::make_shared<platform::SystemClock>();

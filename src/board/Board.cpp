@@ -2,6 +2,7 @@
 // that could not be made.
 #include "board/Board.h"
 
+#include "board/pieces/GlowEffect.h"
 #include "board/pieces/KTTileHandler.h"
 #include "board/pieces/MousePositionShadow.h"
 #include "board/pieces/Tile.h"
@@ -15,6 +16,7 @@
 #include "engine/draw/Image.h"
 #include "engine/draw/Shadow.h"
 #include "platform/Log.h"
+#include "services/SoundFxManager.h"
 
 void Board::Configure(const board::BoardTemplate& t) {
     tileWidth = t.tileWidth;
@@ -114,7 +116,7 @@ void Board::Restart() {
         Tile* tile = handle.get();
         if (!tile) continue;
         engine::Object& piece = tile->object();
-        engine::stopTweens(piece);
+        StopPieceMotion(*tile);
         piece.setParent(&object(), engine::Keep::World);
         piece.setActive(false);
         if (engine::Object* shadow = tile->shadowRef.get()) shadow->destroyImmediate();
@@ -161,8 +163,16 @@ void Board::FailMapping(const std::string& why) {
 }
 
 void Board::OKButtonPressed() {
+    if (GameDirector* hub = GameDirector::Instance(world()))
+        if (SoundFxManager* sound = hub->soundManager()) sound->PlayGeneralSound();
     if (KTPopupController* popups = KTPopupController::Instance(world())) popups->PopupComplete();
     LeaveAfterFailure();
+}
+
+void Board::StopPieceMotion(Tile& tile) {
+    engine::Object& piece = tile.object();
+    for (GlowEffect* pulse : piece.getAll<GlowEffect>()) pulse->destroyImmediate();
+    engine::stopTweens(piece);
 }
 
 void Board::CloseButtonPressed() {

@@ -202,6 +202,7 @@ class Board : public engine::Component, public KTNetworkPlugin::IKTPopupViewDele
     struct CutJob;
     engine::Routine MappingRoutine();
     bool CutPiece(CutJob& job, int piece);
+    engine::TexturePtr LoadMask(const std::string& name) const;
     void FinishMapping();
     void FailMapping(const std::string& why);
     void LeaveAfterFailure();
@@ -209,6 +210,8 @@ class Board : public engine::Component, public KTNetworkPlugin::IKTPopupViewDele
     // Puts the scene in step with the rule state: groups, places, turns, tray cells and depths.
     void ShowState();
     void ShowTileAtRest(Tile& tile);
+    // Ends whatever moves the piece now: its glide or turn, and any glow pulse half done.
+    static void StopPieceMotion(Tile& tile);
     void ShowTileInTray(Tile& tile);
     void MoveGroupObjects(int moving, int target);
     void SyncTileFields(int piece);

@@ -25,6 +25,7 @@
 #include "engine/draw/Image.h"
 #include "engine/draw/Shadow.h"
 #include "engine/physics/BoxCollider.h"
+#include "platform/DataDir.h"
 #include "platform/Log.h"
 #include "services/KTAmplitude.h"
 
@@ -143,6 +144,21 @@ engine::Routine Board::MappingRoutine() {
     FinishMapping();
 }
 
+engine::TexturePtr Board::LoadMask(const std::string& name) const {
+    if (!dataDir) return nullptr;
+    auto path = dataDir->Resolve(name);
+    if (!path) {
+        spdlog::error("~~~ board: refused the mask name {}: {}", name, path.message());
+        return nullptr;
+    }
+    auto texture = engine::Texture::Load(path->string());
+    if (!texture || !texture.value) {
+        spdlog::error("~~~ board: the mask {} does not load: {}", path->string(), texture.error);
+        return nullptr;
+    }
+    return texture.value;
+}
+
 bool Board::CutPiece(CutJob& job, int i) {
     Tile* tile = TileById(i);
     if (!tile) {
@@ -150,8 +166,8 @@ bool Board::CutPiece(CutJob& job, int i) {
         return false;
     }
     const std::string maskPath = board::MaskPath(quality, PieceCount(), i);
-    engine::TexturePtr mask = dataDir ? Utility::RetriveReadableTexture(*dataDir, maskPath) : nullptr;
     const int t = job.tileWidth;
+    engine::TexturePtr mask = LoadMask(maskPath);
     if (!mask || mask->width() < t || mask->height() < t) {
         FailMapping(fmt::format("the mask {} is missing or damaged", maskPath));
         return false;
@@ -177,7 +193,9 @@ bool Board::CutPiece(CutJob& job, int i) {
         board::ReadPictureWindow(job.picture, pictureWidth, pictureHeight, window.x0, window.y0, t);
     board::CombineMaskAndPicture(job.mask, block, t, window);
 
-    engine::TexturePtr result = engine::Texture::Create(t, t);
+    // A mask of exactly the piece's size takes the result in its own pixels.
+    engine::TexturePtr result =
+        mask->width() == t && mask->height() == t ? std::move(mask) : engine::Texture::Create(t, t);
     auto pixels = result->editPixels();
     FlipRows(job.mask.data(), reinterpret_cast<std::uint8_t*>(pixels.data()), t, t);
 

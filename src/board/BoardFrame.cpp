@@ -62,7 +62,7 @@ void Board::ShowState() {
         Tile* tile = TileById(id);
         engine::Object* group = GroupObject(s.Piece(id).group);
         if (!tile || !group) continue;
-        engine::stopTweens(tile->object());
+        StopPieceMotion(*tile);
         if (tile->object().parent() != group) tile->object().setParent(group, engine::Keep::Local);
         if (engine::Object* shadow = tile->shadowRef.get())
             if (shadow->parent() != group) shadow->setParent(group, engine::Keep::Local);

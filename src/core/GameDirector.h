@@ -30,7 +30,6 @@ class IKTGameStateStore;
 class IKTRecommendations;
 class GamePlayManager;
 struct KTRunContext;
-enum class KTPuzzleType;
 
 namespace engine {
 class World;
@@ -117,7 +116,7 @@ class GameDirector : public engine::Component {
     std::string puzzleImageParsePath;
     std::shared_ptr<KTDataModel::KTSubCategoryModel> currentSubcategory;
     std::shared_ptr<KTDataModel::KTImageModel> currentImage;
-    int puzzleType = 0;  // a KTPuzzleType: x42
+    int puzzleType = 0;  // a play::KTPuzzleType: x42
     bool rotationEnabled = true;
     bool timerEnabled = false;
     bool shadowsSupported = true;

@@ -59,11 +59,13 @@ void CompletionAnimationController::onEnable() {
     if (recommend && hub && hub->currentSubcategory) recommendedPacks = recommend(*hub->currentSubcategory);
     if (recommendedPacks.size() > kMaxRecommended) recommendedPacks.resize(kMaxRecommended);
     isRecommendedPacksAvailble = !recommendedPacks.empty();
-    if (engine::Object* container = recommendedContainer.get()) container->setActive(isRecommendedPacksAvailble);
+    if (engine::Object* container = recommendedContainer.get())
+        container->setActive(isRecommendedPacksAvailble);
     if (isRecommendedPacksAvailble) {
         setAlpha(0);
         for (const auto& pack : recommendedPacks) {
-            engine::Object* tile = recommendedGrid ? world().instantiate(kRecommendedTemplate, recommendedGrid.get()) : nullptr;
+            engine::Object* tile =
+                recommendedGrid ? world().instantiate(kRecommendedTemplate, recommendedGrid.get()) : nullptr;
             if (!tile) break;
             tile->transform().setLocalPosition({0, 0, 0});
             tile->transform().setLocalScale({1, 1, 1});

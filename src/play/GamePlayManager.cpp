@@ -75,8 +75,8 @@ void GamePlayManager::FindOrMakeRecord() {
     GameDirector* hub = Hub();
     if (!hub->puzzleStates) {
         GameStateManager* saved = hub->Service<GameStateManager>();
-        hub->puzzleStates = std::make_shared<play::KTPuzzleStatesModel>(
-            saved ? saved->GetPuzzleStatesModel() : play::KTPuzzleStatesModel());
+        hub->puzzleStates = std::make_shared<play::KTPuzzleStatesModel>(saved ? saved->GetPuzzleStatesModel()
+                                                                              : play::KTPuzzleStatesModel());
     }
     progressModel = hub->puzzleStates->GetProgressModel(hub->currentPuzzleID);
     if (!progressModel) {
@@ -96,7 +96,8 @@ void GamePlayManager::InitializeBoard() {
         return;
     }
     engine::Transform& t = boardObject->transform();
-    t.setLocalPosition({board->playAreaOffset.x * board->scaleFactor, board->playAreaOffset.y * board->scaleFactor, 0});
+    t.setLocalPosition(
+        {board->playAreaOffset.x * board->scaleFactor, board->playAreaOffset.y * board->scaleFactor, 0});
     t.setLocalRotation({1, 0, 0, 0});
     t.setLocalScale(glm::vec3(1));
     boardObject->setAsLastSibling();
@@ -137,8 +138,9 @@ void GamePlayManager::OnMappingComplete() {
         world().loadScene(KTConstants::EMPTY_SCENE_1);
     } else if (hub->isResumeGame) {
         GameStateManager* saved = hub->Service<GameStateManager>();
-        auto restored =
-            saved && board->HasState() ? saved->LoadGameState(board->State(), *progressModel, variant_) : std::nullopt;
+        auto restored = saved && board->HasState()
+                            ? saved->LoadGameState(board->State(), *progressModel, variant_)
+                            : std::nullopt;
         if (restored) {
             board->SortGroupsForLoadedGameState();
             // The clock runs on from the saved seconds also while it is hidden, so a game played
@@ -182,7 +184,9 @@ engine::Routine GamePlayManager::AnimateBoard() {
     engine::Object* background = backgroundContainer.get();
     auto zoom = [](engine::Object& o, float scale) {
         const float z = o.transform().localScale().z;
-        return engine::tween(o).scale(glm::vec3{scale, scale, z}, kOpeningZoomSeconds).ease(engine::Ease::OutQuad);
+        return engine::tween(o)
+            .scale(glm::vec3{scale, scale, z}, kOpeningZoomSeconds)
+            .ease(engine::Ease::OutQuad);
     };
     if (gameplay) zoom(*gameplay, kBoardZoomScale).then(this, &GamePlayManager::EnableTouch);
     if (border) zoom(*border, kBoardZoomScale);
@@ -321,7 +325,8 @@ void GamePlayManager::RestartBoard() {
 // --- The board's host. ---
 
 void GamePlayManager::AdvanceProgress() {
-    if (progressModel) progressModel->UpdateProgress(variant_.type, variant_.rotationEnabled, variant_.timerEnabled);
+    if (progressModel)
+        progressModel->UpdateProgress(variant_.type, variant_.rotationEnabled, variant_.timerEnabled);
 }
 
 bool GamePlayManager::PowerUpAnimationCompleted() const {

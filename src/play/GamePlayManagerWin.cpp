@@ -1,5 +1,6 @@
 // GamePlayManager: the snap order after every drop and turn, the completion and the win sequence,
 // the tray drop test and the landing of a collected piece.
+#include <cmath>
 #include <exception>
 
 #include "board/Board.h"
@@ -30,6 +31,8 @@ constexpr float kSecondGlowTime = 0.1f;
 constexpr float kSecondGlowReset = 0.2f;
 constexpr float kSecondGlowTop = 0.8f;
 constexpr float kGlowNormal = 0.5f;
+// Half a board unit: less is the same place.
+constexpr float kPositionTolerance = 0.5f;
 // A collected piece waits out of sight until its tray cell shows it.
 constexpr float kOutOfSight = 500;
 
@@ -57,13 +60,15 @@ void GamePlayManager::CheckWinScenario(engine::Object& piece) {
                                static_cast<float>(board->pieceVerticalDistance / 2), 0};
         const glm::vec3 at = first->object().transform().localPosition();
         considered = &first->object();
-        if (at.x != target.x || at.y != target.y) {
+        // Positions are whole board units; what a parent's turn or scale leaves behind in the last
+        // digits is no move.
+        if (std::fabs(at.x - target.x) >= kPositionTolerance ||
+            std::fabs(at.y - target.y) >= kPositionTolerance) {
             board->SelectGroup(first->object());
             snapTime = kCompletionMoveSeconds;
-            engine::tween(first->object())
-                .moveLocal(target, snapTime)
-                .ease(engine::Ease::OutQuad)
-                .then(this, &GamePlayManager::FinishGameActivities);
+            engine::tween(first->object()).moveLocal(target, snapTime).ease(engine::Ease::OutQuad);
+            // By the clock, not by the move's end: a re-sort of the board may stop the move early.
+            invoke(&GamePlayManager::FinishGameActivities, snapTime);
         } else {
             FinishGameActivities();
         }
@@ -90,8 +95,8 @@ void GamePlayManager::FinishGameActivities() {
 
     float timeSpent = SecondsForSave();
     if (timeSpent == 0) timeSpent = kNoTimeSpent;
-    const play::KTPuzzleStatesModel::KTPuzzleCompleted completed{variant_.type, hub->currentPuzzleID, timeSpent,
-                                                                 variant_.rotationEnabled};
+    const play::KTPuzzleStatesModel::KTPuzzleCompleted completed{variant_.type, hub->currentPuzzleID,
+                                                                 timeSpent, variant_.rotationEnabled};
     // In the model only: the next save writes it (autosave, pause or the way out).
     if (hub->puzzleStates) hub->puzzleStates->MarkAsCompleted(completed, hub->currentPuzzleID);
 
@@ -131,8 +136,8 @@ void GamePlayManager::WinnerScreenAfterSecondGlow() {
 bool GamePlayManager::IsDroppedOnInventory(glm::vec2 screenPoint) {
     engine::Camera* camera = inventoryCamera.get();
     if (!camera) return false;
-    for (const engine::RaycastHit& hit :
-         engine::RaycastAll(world(), camera->screenPointToRay(screenPoint), engine::kUnlimited, inventoryMask))
+    for (const engine::RaycastHit& hit : engine::RaycastAll(world(), camera->screenPointToRay(screenPoint),
+                                                            engine::kUnlimited, inventoryMask))
         if (hit.object && hit.object->compareTag(kBlockerTag)) return true;
     return false;
 }

@@ -78,7 +78,11 @@ void KTBackgroundScrollViewController::InitializeListView() {
         cell->transform().setLocalRotation({1, 0, 0, 0});
         cell->transform().setLocalScale({1, 1, 1});
         cell->setName(name);
-        cell->sendMessage("PopulateCell");
+        // The strip may be built while its panel is hidden, before the cell could hear a message.
+        if (auto* script = cell->get<KTBackgroundCellScript>())
+            script->PopulateCell();
+        else
+            cell->sendMessage("PopulateCell");
         _array.emplace_back(cell);
     }
     const float width = initialOffset + horrizontalSpacing * static_cast<float>(_array.size());

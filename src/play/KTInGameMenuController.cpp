@@ -50,6 +50,8 @@ glm::vec3 WithX(glm::vec3 v, float x) {
 
 void KTInGameMenuController::start() {
     if (KTConstants::KT_VERSION != kNewBadgeVersion) SetShown(newBadge, false);
+    if (engine::Object* cover = blackout.get())
+        if (auto* image = cover->get<engine::Graphic>()) coverAlpha_ = image->alpha();
     GameDirector* hub = GameDirector::Instance(world());
     if (!hub) return;
     platform::PrefStore& prefs = hub->Preferences();
@@ -91,7 +93,7 @@ void KTInGameMenuController::SetBackgroundSize(float width, float height) {
 
 void KTInGameMenuController::SetBlackoutAlpha(float alpha) {
     if (engine::Object* cover = blackout.get())
-        if (auto* image = cover->get<engine::Graphic>()) image->setAlpha(alpha);
+        if (auto* image = cover->get<engine::Graphic>()) image->setAlpha(alpha * coverAlpha_);
 }
 
 void KTInGameMenuController::PauseImages(bool shown) {
@@ -111,8 +113,11 @@ void KTInGameMenuController::ShowMenu() {
     SetShown(menuBackground, true);
     SetBackgroundSize(kClosedWidth, kClosedHeight);
     if (engine::Object* cover = blackout.get())
-        tween(*cover).value(0, 1, kCoverSeconds).ease(Ease::OutExpo).ignoreTimeScale().onValue(
-            this, &KTInGameMenuController::SetBlackoutAlpha);
+        tween(*cover)
+            .value(0, 1, kCoverSeconds)
+            .ease(Ease::OutExpo)
+            .ignoreTimeScale()
+            .onValue(this, &KTInGameMenuController::SetBlackoutAlpha);
     if (engine::Object* panel = menuBackground.get())
         tween(*panel)
             .value(kClosedWidth, kOpenWidth, kWidenSeconds)
@@ -136,7 +141,10 @@ void KTInGameMenuController::ShowButtons() {
     engine::Object* group = menuButtons.get();
     if (!group) return;
     group->setActive(true);
-    tween(*group).scale(WithY(group->transform().localScale(), 1), kButtonsSeconds).ease(Ease::OutBack).ignoreTimeScale();
+    tween(*group)
+        .scale(WithY(group->transform().localScale(), 1), kButtonsSeconds)
+        .ease(Ease::OutBack)
+        .ignoreTimeScale();
 }
 
 void KTInGameMenuController::CloseMenu() {
@@ -198,8 +206,8 @@ void KTInGameMenuController::OnRestart() {
     Click();
     _restartPopup = true;
     if (KTPopupController* popups = KTPopupController::Instance(world()))
-        popups->ShowTwoButtonPopup(*this, KTConstants::RESTART_MESSAGE, KTConstants::ALERT_TITLE, KTConstants::YES_TEXT,
-                                   KTConstants::NO_TEXT, true);
+        popups->ShowTwoButtonPopup(*this, KTConstants::RESTART_MESSAGE, KTConstants::ALERT_TITLE,
+                                   KTConstants::YES_TEXT, KTConstants::NO_TEXT, true);
 }
 
 void KTInGameMenuController::OKButtonPressed() {
@@ -299,7 +307,8 @@ void KTInGameMenuController::ShowEyeMenu() {
     GamePlayManager* play = gamePlay.get();
     PowerUpManager* powerUps = play ? play->GetPowerUpManager() : nullptr;
     if (eyeMenuInAnimation || (powerUps && !powerUps->PowerUpAnimationCompleted())) return;
-    if (play && play->GameCompleted()) return;
+    // Not over the pause menu or a panel: closing the tools would take their cover away.
+    if ((play && play->GameCompleted()) || menuOpen_ || _isBackground) return;
     SetShown(blackoutCollider, true);
     SetShown(blackout, true);
     SetBlackoutAlpha(1);
@@ -392,7 +401,8 @@ void KTInGameMenuController::Fold(bool fold) {
     topMenuInAnimation = true;
     const float seconds = fold ? kFoldSeconds : kUnfoldSeconds;
     const Ease ease = fold ? Ease::InCubic : Ease::OutBack;
-    if (engine::Object* arrow = topArrow.get()) tween(*arrow).rotateZ(fold ? 0 : kArrowUnfolded, seconds).ease(Ease::Linear);
+    if (engine::Object* arrow = topArrow.get())
+        tween(*arrow).rotateZ(fold ? 0 : kArrowUnfolded, seconds).ease(Ease::Linear);
     if (engine::Object* flap = topFlap.get())
         tween(*flap).moveLocalX(fold ? kFlapFoldedX : kFlapUnfoldedX, seconds).ease(ease);
     engine::Object* bar = topBar.get();
@@ -411,7 +421,8 @@ void KTInGameMenuController::TopBarDone() {
     topMenuInAnimation = false;
 }
 
-bool KTInGameMenuController::StoreSwitch(engine::Toggle* toggle, engine::Graphic* label, const char* preference) {
+bool KTInGameMenuController::StoreSwitch(engine::Toggle* toggle, engine::Graphic* label,
+                                         const char* preference) {
     if (!toggle) return false;
     if (topMenuInAnimation) {
         // The tap is not taken: the switch shows what is stored.

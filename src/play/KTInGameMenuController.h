@@ -166,4 +166,6 @@ class KTInGameMenuController : public engine::Component, public KTNetworkPlugin:
     bool _isBackground = false;
     bool isPreviewWindowClosing = false;
     bool menuOpen_ = false;
+    // The cover's own alpha as the layout made it: its fade runs up to it.
+    float coverAlpha_ = 1;
 };

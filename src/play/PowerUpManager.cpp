@@ -68,10 +68,11 @@ void PowerUpManager::ShowOnlyBorderTiles() {
     if (SoundFxManager* sound = Sound(world())) sound->PlayGeneralSound();
 }
 
-void PowerUpManager::CollectNonConnectedTiles() {
+bool PowerUpManager::StartCollect() {
     Board* board = GetBoard();
     GamePlayManager* play = Play();
-    if (collecting_ || !board || !board->HasState() || !play || !play->Loaded() || play->GameCompleted()) return;
+    if (collecting_ || !board || !board->HasState() || !play || !play->Loaded() || play->GameCompleted())
+        return false;
     collecting_ = true;
     board->canHandle = false;
     if (engine::Object* cover = Blackout.get()) cover->setActive(true);
@@ -101,7 +102,11 @@ void PowerUpManager::CollectNonConnectedTiles() {
             .ease(engine::Ease::InCubic)
             .ignoreTimeScale()
             .then(lifetime(), [this, handle] { Landed(handle); });
-        engine::tween(piece).scale(kCollectedScale, delay + kFlightSeconds).delay(delay).ease(engine::Ease::InCubic).ignoreTimeScale();
+        engine::tween(piece)
+            .scale(kCollectedScale, delay + kFlightSeconds)
+            .delay(delay)
+            .ease(engine::Ease::InCubic)
+            .ignoreTimeScale();
         if (engine::Object* clone = tile->shadowRef.get()) clone->destroyImmediate();
         tile->shadowRef.reset();
     }
@@ -116,6 +121,7 @@ void PowerUpManager::CollectNonConnectedTiles() {
            static_cast<float>(loose) * kFlightStagger + kRelayoutSeconds);
     shouldStart = false;
     startRoutine(&PowerUpManager::ReturnConnectedPieces);
+    return true;
 }
 
 void PowerUpManager::Landed(engine::Handle<Tile> handle) {
@@ -184,7 +190,8 @@ engine::Routine PowerUpManager::Return() {
         const bool tooRight = high.x > maxX;
         const bool tooLow = low.y < minY;
         const bool tooHigh = high.y > maxY;
-        spdlog::debug("~~~ group {}: left {} right {} down {} up {}", group, tooLeft, tooRight, tooLow, tooHigh);
+        spdlog::debug("~~~ group {}: left {} right {} down {} up {}", group, tooLeft, tooRight, tooLow,
+                      tooHigh);
         if (!tooLeft && !tooRight && !tooLow && !tooHigh) continue;
 
         int chosen = -1;

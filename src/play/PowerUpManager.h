@@ -48,7 +48,10 @@ class PowerUpManager : public engine::Component {
 
     // The buttons.
     void ShowOnlyBorderTiles();
-    void CollectNonConnectedTiles();
+    void CollectNonConnectedTiles() { (void)StartCollect(); }
+    // The collect power-up; false (nothing happens) while one runs, before the pieces are handed
+    // over and after the win.
+    bool StartCollect();
 
     void MarkPowerUpAnimationAsComplete();
     void ResetScale(Tile& tile);

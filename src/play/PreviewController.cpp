@@ -24,13 +24,17 @@ void PreviewController::onEnable() {
         gestures->dragMove.subscribe(this, &PreviewController::OnDragMove);
     }
     engine::Image* original = orignalImage.get();
-    if (engine::Image* shown = referenceImage.get(); shown && original) shown->setTexture(original->texture());
+    if (engine::Image* shown = referenceImage.get(); shown && original)
+        shown->setTexture(original->texture());
     if (original) {
         const glm::vec2 size = original->object().transform().size();
-        const float width = size.x > 0 ? size.x : (original->texture() ? static_cast<float>(original->texture()->width()) : 0);
+        const float width =
+            size.x > 0 ? size.x
+                       : (original->texture() ? static_cast<float>(original->texture()->width()) : 0);
         maxWidth = width / 2;
     }
-    if (engine::Object* frame = previewFrame.get(); frame && maxWidth > 0) SetUpdatedSize(frame->transform().size());
+    if (engine::Object* frame = previewFrame.get(); frame && maxWidth > 0)
+        SetUpdatedSize(frame->transform().size());
 }
 
 void PreviewController::onDisable() {
@@ -102,9 +106,11 @@ void PreviewController::ApplySize() {
     engine::Object* frame = previewFrame.get();
     if (!frame) return;
     frame->transform().setSize(_updatedSize);
-    if (auto* collider = frame->get<engine::BoxCollider>()) collider->setSize({_updatedSize.x, _updatedSize.y, 0});
+    if (auto* collider = frame->get<engine::BoxCollider>())
+        collider->setSize({_updatedSize.x, _updatedSize.y, 0});
     // A larger window may now reach past an edge.
-    frame->transform().setAnchoredPosition(preview::KeepInside(frame->transform().anchoredPosition(), _updatedSize));
+    frame->transform().setAnchoredPosition(
+        preview::KeepInside(frame->transform().anchoredPosition(), _updatedSize));
 }
 
 void PreviewController::OnPinchMove(glm::vec2 /*first*/, glm::vec2 /*second*/, float fingerDistanceDelta) {

@@ -166,8 +166,8 @@ bool MusicPanelController::TrackerRunning() const {
 void MusicPanelController::StartTracker() {
     StopTracker();
     engine::AudioSource* source = MusicSource.get();
-    // A track with no clip has no end to wait for; it would only skip on and on.
-    if (!source || !source->clip()) return;
+    // A track with no sound has no end to wait for; it would only skip on and on.
+    if (!source || !source->clip() || source->length() <= 0) return;
     tracker_ = startRoutine(TrackEnd());
 }
 

@@ -2,10 +2,14 @@
 // player that the developer panel asked for.
 #include <gtest/gtest.h>
 
+#include "catalogue/KTMetaDataModel.h"
 #include "catalogue/KTNetworkController.h"
 #include "catalogue/KTUserModel.h"
 #include "core/GameDirector.h"
 #include "core/KTConstants.h"
+#include "core/KTHashedTextCache.h"
+#include "core/UtilityStorage.h"
+#include "platform/Lzma.h"
 #include "scenes/GameScenes.h"
 #include "support/GameFixture.h"
 #include "support/ScriptedTransport.h"
@@ -65,6 +69,24 @@ TEST_F(PlayerStep, AnEmptyChangeOfPlayerIsForgotten) {
     ASSERT_TRUE(Launch());
     EXPECT_FALSE(game.prefs().Has("ChangeUser"));
     EXPECT_TRUE(GameDirector::Instance(game.world())->UserModel);
+}
+
+TEST_F(PlayerStep, AFetchedCatalogueThatDoesNotReadLeavesTheStoredCopyAndTheMarks) {
+    // A good stored copy, under an older build, so the start asks for the catalogue again.
+    std::string good = game.resources.Text("metaData");
+    ASSERT_TRUE(KTHashedTextCache(game.dir(), game.prefs(), KTHashedTextCache::kMetaData).Save(good));
+    game.prefs().SetInt("buildVersion", 66);
+    game.prefs().SetString("metadataVersion", "old");
+    auto packed = platform::EncodeLzmaAlone(Utility::GetBytes("[\"no\", \"catalogue\"]"));
+    ASSERT_TRUE(packed);
+    script->Answer(".lzma", 200, std::string(packed->begin(), packed->end()));
+    ASSERT_TRUE(Launch());
+    GameDirector* hub = GameDirector::Instance(game.world());
+    ASSERT_TRUE(hub->MetaDataModel);
+    EXPECT_FALSE(hub->MetaDataModel->_subCategoryModelList.empty()) << "the stored copy serves";
+    EXPECT_EQ(game.dir().ReadText("metadata.txt").value(), good);
+    EXPECT_EQ(game.prefs().GetInt("buildVersion"), 66);
+    EXPECT_EQ(game.prefs().GetString("metadataVersion"), "old");
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "DriveCommands.h"
 
+#include "PuzzleCommands.h"
+
 #include <charconv>
 #include <cmath>
 #include <functional>
@@ -177,6 +179,21 @@ const std::map<std::string, Command, std::less<>>& Table() {
           [](Driver& d, const Args& a) -> Json {
               if (a.words.size() != 1 || (a.words[0] != "on" && a.words[0] != "off")) return Json();
               return FromOutcome(d.network(a.words[0] == "on"));
+          }}},
+        {"puzzle",
+         {"puzzle COUNT r|s t|nt new|continue",
+          [](Driver& d, const Args& a) -> Json {
+              auto choice = ParsePuzzleChoice(a.words);
+              if (!choice) return Json();
+              return FromOutcome(StartPuzzle(d, *choice));
+          }}},
+        {"board",
+         {"board",
+          [](Driver& d, const Args& a) -> Json {
+              if (!a.words.empty()) return Json();
+              std::string why;
+              auto board = ReadBoard(d, why);
+              return board ? *board : Fail(why);
           }}},
         {"shot",
          {"shot FILE",

@@ -63,6 +63,21 @@ TEST_F(GameStateManagerTest, TheHubHoldsTheFilesStatesFromTheFirstFrame) {
     EXPECT_FALSE(hub->GameStateManager()->HasProgressRecord("Birds_70"));
 }
 
+TEST_F(GameStateManagerTest, AnUnreadableFileIsKeptAsideBeforeAnySaveAndPlayGoesOn) {
+    const std::string damaged = R"({"puzzleStates":[ {"progress": )";
+    ASSERT_TRUE(game.dir().WriteFile("puzzleStates", damaged));
+    AddService();
+    game.Step();
+    ASSERT_TRUE(hub->puzzleStates);
+    EXPECT_TRUE(hub->puzzleStates->puzzles.empty());
+    EXPECT_EQ(Read("puzzleStates.damaged"), damaged);
+    hub->puzzleStates->puzzlesCompleted.push_back({KTPuzzleType::x42, "Birds_7", 30, false});
+    hub->Constants().IS_WON = true;
+    hub->SaveGameState();
+    EXPECT_EQ(Read("puzzleStates.damaged"), damaged) << "the save writes beside it, never over it";
+    EXPECT_EQ(play::ReadPuzzleStates(game.dir()).model.puzzlesCompleted.size(), 1u);
+}
+
 TEST_F(GameStateManagerTest, AHubSaveCapturesTheRunningBoard) {
     AddService();
     game.Step();

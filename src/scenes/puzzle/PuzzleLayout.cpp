@@ -46,6 +46,8 @@ constexpr float kClockHeight = 72;
 constexpr float kTrayTopSpace = 320;
 constexpr engine::Color kTrayGround{30, 38, 49, 236};
 constexpr engine::Color kFrameTint{246, 240, 230, 200};
+// The outer frame only marks how far the margin cells reach: a faint line.
+constexpr float kOuterFrameOpacity = 0.3f;
 constexpr engine::Color kTableGround{40, 50, 63, 255};
 
 // The progress card over the board while the pieces are cut.
@@ -100,7 +102,7 @@ void Frame(engine::Object& parent, const char* name, bool outer) {
         engine::Object& o = Rect(frame, part);
         auto& image = o.add<engine::Image>();
         image.setTexture(isLine ? line : corner);
-        image.setColor(outer ? kFrameTint.withAlpha(0.5f) : kFrameTint);
+        image.setColor(outer ? kFrameTint.withAlpha(kOuterFrameOpacity) : kFrameTint);
         image.setRaycastTarget(false);
         o.transform().setSize(isLine ? glm::vec2{lineWidth, lineWidth} : glm::vec2{cornerWidth, cornerWidth});
         o.transform().setLocalRotationZ(turn);

@@ -68,9 +68,12 @@ TEST_F(DriverTest, CommandsAnswerOneLineOfJsonAndSayWhatIsWrong) {
         {"press No Such Thing", "nothing visible is named or reads 'No Such Thing'"},
         {"type hello", "no field has the focus"},
         {"fly 1 2", "unknown command 'fly'"},
-        // Commands of subsystems still to come are not in the table yet.
-        {"board", "unknown command 'board'"},
-        {"puzzle 42 r t new", "unknown command 'puzzle'"},
+        // The puzzle's commands, with no puzzle and no menu here.
+        {"board", "no board"},
+        {"board 1", "usage: board"},
+        {"puzzle 42 r t new", "not in the menu scene"},
+        {"puzzle 43 r t new", "usage: puzzle COUNT r|s t|nt new|continue"},
+        {"puzzle 42 r t", "usage: puzzle COUNT r|s t|nt new|continue"},
         {"network off", "no built-in service answers in this run"},
         {"network maybe", "usage: network on|off"},
         {"notify {}", "unknown command 'notify'"},

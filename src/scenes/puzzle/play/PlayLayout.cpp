@@ -1,6 +1,7 @@
 // The puzzle scene's play half: the controller of the puzzle and everything drawn over the board.
 #include "scenes/puzzle/play/PlayLayout.h"
 
+#include <algorithm>
 #include <string>
 
 #include "board/Board.h"
@@ -51,13 +52,18 @@ using ui::Node;
 
 // --- The controls over the board, in canvas units from the screen's top right. ---
 constexpr float kTrayCentre = board::kTrayStripWidth / 2;
-constexpr float kMenuButtonY = -90;
-constexpr float kEyeButtonY = -220;
-constexpr float kButtonGap = 20;
-constexpr float kEyeMenuWidth = 3 * theme::kIconButtonSize + 4 * kButtonGap;
+constexpr float kLeftColumn = kTrayCentre + 62;
+constexpr float kRightColumn = kTrayCentre - 62;
+constexpr float kFirstRow = -80;
+constexpr float kSecondRow = -228;
+constexpr float kButtonGap = 12;
+constexpr float kEyeMenuWidth = 3 * theme::kIconButtonSize + 8 * kButtonGap;
 constexpr float kBarHeight = 170;
-constexpr float kBarWidth = 3 * 150 + 2 * kButtonGap + 150;
+// Symbols sit above the middle of a bar, their captions below them.
+constexpr float kBarIconY = 22;
 constexpr float kCaptionY = -78;
+// The top bar's switches, from its right end: zoom, pan, fit.
+constexpr float kBarSlots[] = {-80, -230, -380};
 
 // --- The pause menu: two columns of buttons in the opened card. ---
 constexpr float kMenuButtonWidth = 300;
@@ -73,6 +79,7 @@ constexpr float kPanelSlideSeconds = 0.35f;
 constexpr float kThumbSide = 176;
 constexpr glm::vec2 kMusicCard{900, 700};
 constexpr float kMusicRowHeight = 120;
+constexpr float kCheckBoxSide = 64;
 
 // --- The preview window. ---
 constexpr float kPreviewStartWidth = 540;
@@ -94,6 +101,8 @@ constexpr float kTouchMarkSide = 96;
 // The cover's dim while a power-up runs.
 constexpr float kBlackOutAlpha = 0.35f;
 constexpr int kLoadingTipSortOrder = 91;
+// The board backgrounds' width over height.
+constexpr float kBackgroundAspect = 4.0f / 3.0f;
 
 Object& Rect(Object& parent, std::string name) {
     Object& o = parent.createChild(std::move(name));
@@ -169,7 +178,8 @@ Switch RoundSwitch(Object& parent, std::string name, char32_t icon, std::string_
     return {&o, &toggle, label.object().get<engine::Text>()};
 }
 
-ui::ButtonNode CaptionedButton(Object& parent, std::string_view name, char32_t icon, std::string_view caption) {
+ui::ButtonNode CaptionedButton(Object& parent, std::string_view name, char32_t icon,
+                               std::string_view caption) {
     ui::ButtonNode button = ui::IconButton(parent, name, icon);
     Caption(button.object(), "Caption", caption, kCaptionY);
     return button;
@@ -196,6 +206,7 @@ void FullScreenBlocker(Object& o, glm::vec2 screen) {
 // --- The parts. ---
 
 void MusicPanel(Object& menu, MusicPanelController& panel, KTInGameMenuController& controller) {
+    ui::ShapeCache& shapes = ui::ShapeCache::Of(menu.world());
     Node card = ui::Card(menu, "Music Panel", kMusicCard).hidden();
     Blocker(card);
     ui::Label(card, "Title", "Music", theme::TextRole::Title).size(600, 90).at(0, 270);
@@ -205,18 +216,33 @@ void MusicPanel(Object& menu, MusicPanelController& panel, KTInGameMenuControlle
         Object& row = Rect(card, "Row - " + name);
         Node(row).size(kMusicCard.x - 2 * theme::kCardPadding, kMusicRowHeight - 10).at(0, y);
         auto& hit = row.add<engine::Image>();
+        hit.setTexture(shapes.card(theme::kButtonRadius / 2));
+        hit.setType(engine::ImageType::Sliced);
+        hit.setBorder({theme::kButtonRadius / 2, theme::kButtonRadius / 2, theme::kButtonRadius / 2,
+                       theme::kButtonRadius / 2});
         hit.setColor(theme::kCardRaised);
         auto& rowButton = row.add<engine::Button>();
         rowButton.setTargetGraphic(&hit);
-        Node box = ui::Icon(row, "Check Box", engine::icons::kCheckCircle, theme::kIconSize);
-        box.at(-300, 0);
-        Node check = ui::Icon(box, "Check", engine::icons::kCheck, theme::kIconSize * 0.6f);
+        engine::SelectableLook look;
+        look.normal = theme::kCardRaised;
+        look.pressed = theme::kSecondaryPressed;
+        look.disabled = theme::kDisabled;
+        rowButton.setLook(look);
+        // The box is a dark well; the row's colour shows in its check and its caption.
+        Object& box = Rect(row, "Check Box");
+        Node(box).size(kCheckBoxSide, kCheckBoxSide).at(-300, 0);
+        auto& well = box.add<engine::Image>();
+        well.setTexture(shapes.card(kCheckBoxSide / 4));
+        well.setType(engine::ImageType::Sliced);
+        well.setBorder({kCheckBoxSide / 4, kCheckBoxSide / 4, kCheckBoxSide / 4, kCheckBoxSide / 4});
+        well.setColor(theme::kGround);
+        well.setRaycastTarget(false);
+        Node check = ui::Icon(box, "Check", engine::icons::kCheck, theme::kIconSize * 0.8f);
         Node caption = ui::Label(row, "Caption", name, theme::TextRole::Body).size(440, 70).at(40, 0);
         auto& button = row.add<MusicPanelButton>();
         button.Id = id;
         button.musicPanelController = &panel;
         button.Caption = caption.object().get<engine::Text>();
-        button.CheckBoxBackground = box.object().get<engine::Text>();
         button.CheckBoxCheck = check.object().get<engine::Text>();
         rowButton.onClick.subscribe(&button, &MusicPanelButton::Switch);
         panel.Buttons.emplace_back(&button);
@@ -242,7 +268,9 @@ void MusicPanel(Object& menu, MusicPanelController& panel, KTInGameMenuControlle
     controller.musicPanel = card.object().handle();
 }
 
-void BackgroundPanel(Object& menu, KTInGameMenuController& controller, GamePlayManager& play, float width) {
+void BackgroundPanel(Object& menu, KTInGameMenuController& controller, GamePlayManager& play,
+                     glm::vec2 screen) {
+    const float width = screen.x - board::kTrayStripWidth - 2 * theme::kMargin;
     Node card = ui::Card(menu, "Background Panel", {width, kBackgroundPanelHeight})
                     .anchor({0.5f, 0})
                     .pivot({0.5f, 0})
@@ -252,10 +280,14 @@ void BackgroundPanel(Object& menu, KTInGameMenuController& controller, GamePlayM
     auto& slide = card.object().add<engine::Animation>();
     engine::AnimationClip in{KTInGameMenuController::kBackgroundIn, {}, {}, {}, {}, false};
     engine::AnimationClip out{KTInGameMenuController::kBackgroundOut, {}, {}, {}, {}, false};
-    // Anchored at the screen's foot: the clips move it from below the screen into view and back.
+    // The clips move it, in its parent's own space (the screen's, from its middle), from below the
+    // screen into view at its foot and back.
     const float x = -kTrayCentre;
-    in.position = {{0, {x, kBackgroundPanelHiddenY, 0}}, {kPanelSlideSeconds, {x, kBackgroundPanelShownY, 0}}};
-    out.position = {{0, {x, kBackgroundPanelShownY, 0}}, {kPanelSlideSeconds, {x, kBackgroundPanelHiddenY, 0}}};
+    const float foot = -screen.y / 2;
+    const glm::vec3 hidden{x, foot + kBackgroundPanelHiddenY, 0};
+    const glm::vec3 shown{x, foot + kBackgroundPanelShownY, 0};
+    in.position = {{0, hidden}, {kPanelSlideSeconds, shown}};
+    out.position = {{0, shown}, {kPanelSlideSeconds, hidden}};
     slide.addClip(in);
     slide.addClip(out);
 
@@ -281,8 +313,8 @@ void BackgroundPanel(Object& menu, KTInGameMenuController& controller, GamePlayM
 }
 
 void PauseMenu(Object& menu, KTInGameMenuController& controller) {
-    Node background = ui::Card(menu, "Menu Background", {KTInGameMenuController::kClosedWidth,
-                                                          KTInGameMenuController::kClosedHeight})
+    Node background = ui::Card(menu, "Menu Background",
+                               {KTInGameMenuController::kClosedWidth, KTInGameMenuController::kClosedHeight})
                           .hidden();
     Blocker(background);
     Object& group = Rect(background, "Menu Buttons");
@@ -311,56 +343,61 @@ void PauseMenu(Object& menu, KTInGameMenuController& controller) {
 
 void Controls(Object& root, KTInGameMenuController& controller, PowerUpManager& powerUps) {
     Node controls = ui::Panel(root, "Controls").hidden();
-    // The game-menu button and the eye button stand above the tray, where its clock leaves room.
-    ui::ButtonNode menuButton = ui::IconButton(controls, "Menu", engine::icons::kMenu)
-                                    .anchor({1, 1})
-                                    .at(-kTrayCentre, kMenuButtonY)
-                                    .onTap(controller, &KTInGameMenuController::ShowMenu);
-    Blocker(menuButton);
-    ui::ButtonNode eye = ui::IconButton(controls, "Eye", engine::icons::kVisibility)
-                             .anchor({1, 1})
-                             .at(-kTrayCentre, kEyeButtonY)
-                             .onTap(controller, &KTInGameMenuController::ShowEyeMenu);
-    Blocker(eye);
-    ui::ButtonNode eyeExit = ui::IconButton(controls, "Close Tools", engine::icons::kClose)
-                                 .anchor({1, 1})
-                                 .at(-kTrayCentre, kEyeButtonY)
-                                 .onTap(controller, &KTInGameMenuController::ExitEyeMenu)
-                                 .hidden();
-    Blocker(eyeExit);
+    // Folded, every control stands above the tray, where its clock leaves room: the game menu and
+    // the eye in the first row, the top bar's arrow in the second. Opened, the view tools and the
+    // top bar reach out over the board to the left of their buttons.
+    auto corner = [&](ui::ButtonNode button, float x, float y) {
+        button.anchor({1, 1}).at(x, y);
+        Blocker(button);
+        return button;
+    };
+    ui::ButtonNode menuButton =
+        corner(ui::IconButton(controls, "Menu", engine::icons::kMenu), -kLeftColumn, kFirstRow)
+            .onTap(controller, &KTInGameMenuController::ShowMenu);
+    ui::ButtonNode eye =
+        corner(ui::IconButton(controls, "Eye", engine::icons::kVisibility), -kRightColumn, kFirstRow)
+            .onTap(controller, &KTInGameMenuController::ShowEyeMenu);
+    ui::ButtonNode eyeExit =
+        corner(ui::IconButton(controls, "Close Tools", engine::icons::kClose), -kRightColumn, kFirstRow)
+            .onTap(controller, &KTInGameMenuController::ExitEyeMenu)
+            .hidden();
 
-    // The view tools open to the eye button's left: the preview, the border filter, the collect.
+    // The view tools: the preview, the border filter, the collect.
     Node eyeMenu = ui::Card(controls, "Eye Menu", {kEyeMenuWidth, kBarHeight})
                        .anchor({1, 1})
                        .pivot({1, 0.5f})
-                       .at(-board::kTrayStripWidth - kButtonGap, kEyeButtonY)
+                       .at(-board::kTrayStripWidth - kButtonGap, -kBarHeight / 2 - kButtonGap)
                        .hidden();
     Blocker(eyeMenu);
     Switch preview = RoundSwitch(eyeMenu, "Preview", engine::icons::kPhoto, "Picture");
-    Node(*preview.object).at(-(theme::kIconButtonSize + kButtonGap), 16);
+    Node(*preview.object).at(-(theme::kIconButtonSize + 2 * kButtonGap), kBarIconY);
     preview.toggle->setIsOnWithoutNotify(false);
     preview.toggle->onValueChanged.subscribe(&controller, &KTInGameMenuController::TogglePreviewFromSwitch);
     CaptionedButton(eyeMenu, "Edges", engine::icons::kCollections, "Edges")
-        .at(0, 16)
+        .at(0, kBarIconY)
         .onTap(powerUps, &PowerUpManager::ShowOnlyBorderTiles);
     CaptionedButton(eyeMenu, "Collect", engine::icons::kRefresh, "Collect")
-        .at(theme::kIconButtonSize + kButtonGap, 16)
+        .at(theme::kIconButtonSize + 2 * kButtonGap, kBarIconY)
         .onTap(powerUps, &PowerUpManager::CollectNonConnectedTiles);
 
-    // The top bar: zoom, pan and fit, folding behind the arrow at its left end.
+    // The top bar: its root sits so that the folded flap covers the arrow's place above the tray;
+    // the bar grows from under the folded flap to the left, and the flap with the arrow moves to
+    // its far end.
     Object& top = Rect(controls, "Top Bar Root");
-    Node(top).anchor({1, 1}).size(0, 0).at(-board::kTrayStripWidth - kButtonGap, kMenuButtonY);
-    Node bar = ui::Card(top, "Top Bar", {kBarWidth, kBarHeight}).pivot({1, 0.5f}).at(0, 0);
+    Node(top).anchor({1, 1}).size(0, 0).at(-kLeftColumn - KTInGameMenuController::kFlapFoldedX, kSecondRow);
+    const float barRight = KTInGameMenuController::kFlapFoldedX + theme::kIconButtonSize / 2;
+    const float barLeft = KTInGameMenuController::kFlapUnfoldedX - theme::kIconButtonSize / 2 - kButtonGap;
+    Node bar = ui::Card(top, "Top Bar", {barRight - barLeft, kBarHeight}).pivot({1, 0.5f}).at(barRight, 0);
     Blocker(bar);
     Switch zoom = RoundSwitch(bar, "Zoom", engine::icons::kZoomIn, "Zoom");
-    Node(*zoom.object).anchor({1, 0.5f}).at(-100, 16);
+    Node(*zoom.object).anchor({1, 0.5f}).at(kBarSlots[0], kBarIconY);
     zoom.toggle->onValueChanged.subscribe(&controller, &KTInGameMenuController::ToggleZoomFromSwitch);
     Switch pan = RoundSwitch(bar, "Pan", engine::icons::kFullScreen, "Pan");
-    Node(*pan.object).anchor({1, 0.5f}).at(-250, 16);
+    Node(*pan.object).anchor({1, 0.5f}).at(kBarSlots[1], kBarIconY);
     pan.toggle->onValueChanged.subscribe(&controller, &KTInGameMenuController::TogglePanFromSwitch);
     CaptionedButton(bar, "Fit", engine::icons::kFitScreen, "Fit")
         .anchor({1, 0.5f})
-        .at(-400, 16)
+        .at(kBarSlots[2], kBarIconY)
         .onTap(controller, &KTInGameMenuController::ToggleFitToScreen);
     Node flap = Node(Rect(top, "Top Bar Flap")).size(theme::kIconButtonSize, theme::kIconButtonSize);
     flap.at(KTInGameMenuController::kFlapUnfoldedX, 0);
@@ -383,33 +420,42 @@ void Controls(Object& root, KTInGameMenuController& controller, PowerUpManager& 
     controller.topArrow = arrow.object().handle();
 }
 
-void Menu(Object& root, KTInGameMenuController& controller, GamePlayManager& play, MusicPanelController& music,
-          glm::vec2 screen) {
-    Node menu = ui::Panel(root, "Menu");
-    // The cover's collider takes the taps beside whatever is open; they close it.
-    Node collider = ui::Panel(menu, "Blackout Collider").hidden();
+// The dim cover over the board, under the controls: its collider takes the taps beside whatever is
+// open, and they close it.
+void Cover(Object& root, KTInGameMenuController& controller, glm::vec2 screen) {
+    Node cover = ui::Panel(root, "Cover");
+    Node collider = ui::Panel(cover, "Blackout Collider").hidden();
     auto& clear = collider.object().add<engine::Image>();
     clear.setColor({0, 0, 0, 0});
-    collider.object().add<engine::Button>().onClick.subscribe(&controller, &KTInGameMenuController::OnTapOutside);
+    auto& outside = collider.object().add<engine::Button>();
+    engine::SelectableLook clearLook;
+    clearLook.transition = engine::SelectableLook::Transition::None;
+    outside.setLook(clearLook);
+    outside.onClick.subscribe(&controller, &KTInGameMenuController::OnTapOutside);
     FullScreenBlocker(collider, screen);
 
-    Node blackout = ui::Panel(menu, "Blackout").hidden();
+    Node blackout = ui::Panel(cover, "Blackout").hidden();
     auto& dim = blackout.object().add<engine::Image>();
     dim.setColor(theme::kDim);
     dim.setRaycastTarget(false);
     ui::Icon(blackout, "Pause Icon", engine::icons::kPause, theme::kIconSize * 2).at(0, 420);
     ui::Label(blackout, "Paused", "Paused", theme::TextRole::Title).size(600, 90).at(0, 320);
+    controller.blackout = blackout.object().handle();
+    controller.blackoutCollider = collider.object().handle();
+}
 
+// The pause menu and its panels, over everything else.
+void Menu(Object& root, KTInGameMenuController& controller, GamePlayManager& play,
+          MusicPanelController& music, glm::vec2 screen) {
+    Node menu = ui::Panel(root, "Menu");
     Node blocker = ui::Panel(menu, "Blocker").hidden();
     auto& none = blocker.object().add<engine::Image>();
     none.setColor({0, 0, 0, 0});
     FullScreenBlocker(blocker, screen);
 
     PauseMenu(menu, controller);
-    BackgroundPanel(menu, controller, play, screen.x - board::kTrayStripWidth - 2 * theme::kMargin);
+    BackgroundPanel(menu, controller, play, screen);
     MusicPanel(menu, music, controller);
-    controller.blackout = blackout.object().handle();
-    controller.blackoutCollider = collider.object().handle();
     controller.blocker = blocker.object().handle();
 }
 
@@ -428,7 +474,8 @@ void Preview(Object& root, KTInGameMenuController& controller, GamePlayManager& 
     auto& frame = window.add<engine::Image>();
     frame.setTexture(ui::ShapeCache::Of(root.world()).card(theme::kCardRadius / 2));
     frame.setType(engine::ImageType::Sliced);
-    frame.setBorder({theme::kCardRadius / 2, theme::kCardRadius / 2, theme::kCardRadius / 2, theme::kCardRadius / 2});
+    frame.setBorder(
+        {theme::kCardRadius / 2, theme::kCardRadius / 2, theme::kCardRadius / 2, theme::kCardRadius / 2});
     frame.setColor(theme::kCard);
     window.setTag(PreviewController::kFrameTag);
     window.setLayer(kPlayLayer);
@@ -459,17 +506,23 @@ void Tutorial(Object& root, GamePlayManager& play) {
         o.setActive(shown);
         return o.handle();
     };
-    hint.ZoomCircle = part("Zoom Circle", "ui/tutorial/zoom_circle", {kCircleSide, kCircleSide}, {-140, 0}, false);
-    hint.OuterCircle = part("Outer Circle", "ui/tutorial/outer_circle", {kCircleSide, kCircleSide}, {-140, 0}, false);
-    hint.Hand1Shadow = part("Hand 1 Shadow", "ui/tutorial/hand_left_shadow", kHandSize, {-330.4f, 84.8f}, false);
-    hint.Hand2Shadow = part("Hand 2 Shadow", "ui/tutorial/hand_right_shadow", kHandSize, {50.1f, -90.8f}, false);
+    hint.ZoomCircle =
+        part("Zoom Circle", "ui/tutorial/zoom_circle", {kCircleSide, kCircleSide}, {-140, 0}, false);
+    hint.OuterCircle =
+        part("Outer Circle", "ui/tutorial/outer_circle", {kCircleSide, kCircleSide}, {-140, 0}, false);
+    hint.Hand1Shadow =
+        part("Hand 1 Shadow", "ui/tutorial/hand_left_shadow", kHandSize, {-330.4f, 84.8f}, false);
+    hint.Hand2Shadow =
+        part("Hand 2 Shadow", "ui/tutorial/hand_right_shadow", kHandSize, {50.1f, -90.8f}, false);
     hint.Hand1 = part("Hand 1", "ui/tutorial/hand_left", kHandSize, {-330.4f, 84.8f}, false);
     hint.Hand2 = part("Hand 2", "ui/tutorial/hand_right", kHandSize, {50.1f, -90.8f}, false);
-    hint.TouchInput1 =
-        part("Touch Input 1", "ui/tutorial/touch_mark", {kTouchMarkSide, kTouchMarkSide}, {-224.1f, 99.5f}, false);
-    hint.TouchInput2 =
-        part("Touch Input 2", "ui/tutorial/touch_mark", {kTouchMarkSide, kTouchMarkSide}, {-32.3f, -28.6f}, false);
-    Node text = ui::Label(tutorial, "Hint", "Pinch to zoom in and out", theme::TextRole::Title).size(900, 90).at(-140, -330);
+    hint.TouchInput1 = part("Touch Input 1", "ui/tutorial/touch_mark", {kTouchMarkSide, kTouchMarkSide},
+                            {-224.1f, 99.5f}, false);
+    hint.TouchInput2 = part("Touch Input 2", "ui/tutorial/touch_mark", {kTouchMarkSide, kTouchMarkSide},
+                            {-32.3f, -28.6f}, false);
+    Node text = ui::Label(tutorial, "Hint", "Pinch to zoom in and out", theme::TextRole::Title)
+                    .size(900, 90)
+                    .at(-140, -330);
     text.hidden();
     hint.Text = text.object().handle();
     tutorial.object().setActive(false);
@@ -499,9 +552,10 @@ void CompletionScreen(engine::Scene& scene, engine::Camera& camera, GamePlayMana
     time.anchor({0.5f, 0}).size(600, 80).at(0, 250);
     ui::Icon(time, "Clock", engine::icons::kTimer).at(-150, 0);
     Node timeText = ui::Label(time, "Time Text", "00:00:00", theme::TextRole::Title).size(360, 80).at(40, 0);
-    ui::ButtonNode close = ui::Button(card, "Menu").at(0, -560);
+    ui::ButtonNode close = ui::Button(card, "Done").at(0, -560);
 
-    Node recommended = ui::Card(winner, "Recommended", kRecommendedPanel).anchor({1, 0.5f}).at(-380, 0).hidden();
+    Node recommended =
+        ui::Card(winner, "Recommended", kRecommendedPanel).anchor({1, 0.5f}).at(-380, 0).hidden();
     ui::Label(recommended, "Title", "You may also like", theme::TextRole::Body).size(440, 70).at(0, 470);
     Node grid = ui::Panel(recommended, "Grid");
     auto& group = recommended.object().add<engine::CanvasGroup>();
@@ -539,6 +593,30 @@ void CompletionScreen(engine::Scene& scene, engine::Camera& camera, GamePlayMana
     particles.setColor(theme::kAccent);
     celebration.setActive(false);
     play.ParticleEffect = celebration.handle();
+}
+
+// The chosen background on the table and the matching strip behind the tray.
+void Backgrounds(const PuzzleLayout& board, glm::vec2 screen) {
+    if (engine::Object* background = board.background.get())
+        if (engine::Object* picture = background->find("Picture"))
+            if (auto* image = picture->get<engine::Image>()) {
+                // The picture covers the table whatever the screen's shape, in its own proportions.
+                const glm::vec2 size = picture->transform().size();
+                const float width = std::max(size.x, size.y * kBackgroundAspect);
+                picture->transform().setSize({width, width / kBackgroundAspect});
+                image->setColor(engine::colors::kWhite);
+                picture->add<KTSetGameBackground>().texture = image;
+            }
+    if (engine::Object* tray = board.trayPanel.get()) {
+        Object& strip = Rect(*tray, "Side Panel");
+        Node(strip).stretch();
+        strip.setAsFirstSibling();
+        strip.setTag(backgrounds::kSidePanelTag);
+        auto& image = strip.add<engine::Image>();
+        image.setRaycastTarget(false);
+        strip.add<KTSetSidePanel>().texture = &image;
+    }
+    (void)screen;
 }
 
 void LoadingTip(engine::Scene& scene, GamePlayManager& play) {
@@ -623,8 +701,10 @@ void BuildPlayLayout(engine::Scene& scene, const PuzzleLayout& board) {
     reference.setActive(false);
     play.referenceImage = &picture;
 
-    Preview(puzzle, menu, play);
     Tutorial(puzzle, play);
+    Cover(puzzle, menu, screen);
+    Preview(puzzle, menu, play);
+    Controls(puzzle, menu, powerUps);
     Node blackOut = ui::Panel(puzzle, PieceGestureDispatcher::kBlackOutName).hidden();
     auto& cover = blackOut.object().add<engine::Image>();
     cover.setColor(theme::kDim.withAlpha(kBlackOutAlpha));
@@ -636,11 +716,11 @@ void BuildPlayLayout(engine::Scene& scene, const PuzzleLayout& board) {
     Node(goal).anchor({1, 1}).at(-kTrayCentre, -380);
     powerUps._collectionObject = goal.handle();
 
-    Controls(puzzle, menu, powerUps);
     Menu(puzzle, menu, play, player, screen);
     play.hudControls = puzzle.find("Controls")->handle();
     CompletionScreen(scene, camera, play, screen);
     LoadingTip(scene, play);
+    Backgrounds(board, screen);
 
     music.setActive(true);
     puzzle.setActive(true);

@@ -1,0 +1,260 @@
+// The puzzle flow's edges, played by finger through the driver: leaving in the moment after a win,
+// continuing on a screen of another shape, the back key and the pause at each stage, the power-ups
+// and a restart in the middle of one, and the pause menu's clock.
+#include <gtest/gtest.h>
+
+#include "board/Board.h"
+#include "board/hud/Timer.h"
+#include "board/pieces/Tile.h"
+#include "core/GameDirector.h"
+#include "engine/core/World.h"
+#include "journeys/play/PlayJourney.h"
+#include "platform/Json.h"
+#include "platform/PrefStore.h"
+#include "play/GamePlayManager.h"
+#include "play/KTPuzzleStatesModel.h"
+#include "play/PowerUpManager.h"
+
+namespace journeys {
+namespace {
+
+class Flow : public PlayJourney {
+  protected:
+    play::KTPuzzleStatesModel Stored() {
+        auto parsed = platform::json::Parse(File("puzzleStates"));
+        return parsed ? play::KTPuzzleStatesModel::FromJson(*parsed) : play::KTPuzzleStatesModel();
+    }
+    int Counter(play::KTPuzzleType type, bool rotation, bool clock) {
+        auto record = Stored().GetProgressModel(PuzzleId());
+        return record ? record->Counter(type, rotation, clock) : 0;
+    }
+    // Every piece but the last in its place; the last lies in the tray.
+    int AllButOne() {
+        Board* board = GetBoard();
+        EXPECT_TRUE(board);
+        PlacePieces(board->PieceCount() - 1);
+        for (int id = 0; id < board->PieceCount(); ++id)
+            if (board->State().InTray(id)) return id;
+        return -1;
+    }
+};
+
+TEST_F(Flow, LeavingInTheMomentAfterAWinStillWritesTheCompletion) {
+    Start("tablet");
+    ASSERT_TRUE(ReachMenu());
+    for (const char* way : {"back key", "pause menu"}) {
+        SCOPED_TRACE(way);
+        ASSERT_TRUE(OpenPuzzle(42, false, false, false));
+        const int last = AllButOne();
+        ASSERT_GE(last, 0);
+        ASSERT_TRUE(Place(last));
+        ASSERT_TRUE(Play()->GameCompleted());
+        ASSERT_FALSE(Play()->winnerScreen->activeInHierarchy()) << "the win sequence is still running";
+        if (std::string(way) == "back key") {
+            game->back();
+            game->wait(0.6);
+            Press("YES");
+        } else {
+            Press("Button - Menu");
+            game->wait(0.5);
+            Press("Button - Exit");
+        }
+        ASSERT_TRUE(BackToMenu());
+        EXPECT_FALSE(Hub()->Constants().IS_WON) << "the way out clears the won flag";
+    }
+    const play::KTPuzzleStatesModel stored = Stored();
+    EXPECT_EQ(stored.puzzlesCompleted.size(), 2u) << "both completions were written";
+    EXPECT_FALSE(stored.GetProgressModel(PuzzleId()));
+}
+
+TEST_F(Flow, AGameContinuedOnAScreenOfAnotherShapeFindsItsPieces) {
+    Start("2048x1536@264");
+    ASSERT_TRUE(ReachMenu());
+    ASSERT_TRUE(OpenPuzzle(143, false, true, false));
+    PlacePieces(40);
+    Board* board = GetBoard();
+    std::vector<int> placed;
+    for (int id = 0; id < board->PieceCount(); ++id)
+        if (board->State().OnBoard(id)) placed.push_back(id);
+    const int margins = board->Grid().extraHorizontalTileSpace;
+    game->pause();  // to the background: saved
+    Close();
+
+    Start("2560x1080@200");
+    ASSERT_TRUE(ReachMenu());
+    ASSERT_TRUE(OpenPuzzle(143, false, true, true));
+    board = GetBoard();
+    ASSERT_NE(board->Grid().extraHorizontalTileSpace, margins)
+        << "a screen of another shape has other margins";
+    for (int id : placed) EXPECT_TRUE(AtHome(id)) << id;
+    std::string why;
+    EXPECT_TRUE(board->State().Validate(&why)) << why;
+    const int merges = board->State().MergesShown();
+    EXPECT_EQ(Play()->progressModel->Counter(play::KTPuzzleType::x143, false, true), 1 + merges);
+    PlacePieces();
+    EXPECT_TRUE(board->IsCompleted());
+}
+
+TEST_F(Flow, TheBackKeyAndThePauseAtEachStage) {
+    Start("tablet");
+    ASSERT_TRUE(ReachMenu());
+    // While the pieces are cut the back key does nothing and a pause saves nothing.
+    bool checked = false;
+    ASSERT_TRUE(OpenPuzzle(550, false, true, false, [&] {
+        game->back();
+        game->pause();
+        game->resume();
+        EXPECT_FALSE(Exists("puzzleStates") && Stored().GetProgressModel(PuzzleId()));
+        EXPECT_FALSE(OnScreen("ALERT!"));
+        checked = true;
+    }));
+    EXPECT_TRUE(checked);
+    // Once they are handed over, a pause saves the variant; the back key asks first.
+    PlacePieces(3);
+    game->pause();
+    game->resume();
+    EXPECT_EQ(Counter(play::KTPuzzleType::x550, false, true), 1 + GetBoard()->State().MergesShown());
+    EXPECT_TRUE(Exists(PuzzleId() + "_550_st"));
+    game->back();
+    game->wait(0.6);
+    EXPECT_TRUE(OnScreen("Are you sure you want to leave the game?"));
+    game->back();  // the popup takes the key: no second popup
+    game->wait(0.6);
+    EXPECT_FALSE(OnScreen("Are you sure you want to leave the game?"));
+    Press("Button - Menu");
+    game->wait(0.5);
+    Press("Button - Exit");
+    ASSERT_TRUE(BackToMenu());
+
+    // With the completion screen up the back key closes it to the menu (the review prompt, which
+    // would take the key first, was answered long ago).
+    Hub()->Preferences().SetInt("reviewStatus", 1);
+    ASSERT_TRUE(OpenPuzzle(42, false, true, false));
+    PlacePieces();
+    game->wait(2.5);
+    ASSERT_TRUE(Play()->winnerScreen->activeInHierarchy());
+    game->back();
+    ASSERT_TRUE(BackToMenu());
+    EXPECT_TRUE(Hub()->Constants().IS_WON) << "closing the completion screen keeps the won flag";
+}
+
+TEST_F(Flow, ThePowerUpsAndARestartInTheMiddleOfACollect) {
+    Start("tablet");
+    ASSERT_TRUE(ReachMenu());
+    ASSERT_TRUE(OpenPuzzle(42, false, true, false));
+    Board* board = GetBoard();
+    PowerUpManager* powerUps = Play()->GetPowerUpManager();
+
+    // The edges: only border pieces show in the tray, then all again.
+    Press("Button - Eye");
+    game->wait(0.5);
+    Press("Button - Edges");
+    game->wait(0.5);
+    int shown = 0;
+    for (int id = 0; id < board->PieceCount(); ++id)
+        if (board->TileById(id)->cell && board->TileById(id)->cell->activeSelf()) {
+            ++shown;
+            EXPECT_TRUE(board->Grid().IsBorderPiece(id)) << id;
+        }
+    EXPECT_EQ(shown, 22);
+    Press("Button - Edges");
+    game->wait(0.5);
+    Press("Button - Close Tools");
+    game->wait(0.5);
+
+    // Three loose pieces off the picture, and a pair of joined pieces half off its left edge.
+    const board::BoardGrid grid = board->Grid();
+    ASSERT_TRUE(Place(0));
+    ASSERT_TRUE(Place(1));
+    DragOnBoard(ScreenOfPiece(1), ScreenOfPiece(1) - (ScreenOfHome(1) - ScreenOfHome(0)));
+    ASSERT_EQ(board->State().Members(0).size(), 2u);
+    ASSERT_LT(board->State().Position(0).x, grid.pieceHorizontalDistance / 2) << "the pair sticks out";
+    for (int id : {20, 24, 38}) ASSERT_TRUE(Place(id));
+
+    Press("Button - Eye");
+    game->wait(0.5);
+    Press("Button - Collect");
+    EXPECT_TRUE(powerUps->Collecting());
+    EXPECT_FALSE(board->canHandle) << "no drags while a collect runs";
+    for (int id : {20, 24, 38}) EXPECT_TRUE(board->State().InTray(id)) << "in the tray from the take-off";
+    EXPECT_FALSE(powerUps->StartCollect()) << "a second collect during one does nothing";
+    game->wait(4);
+    EXPECT_FALSE(powerUps->Collecting());
+    EXPECT_TRUE(board->canHandle);
+    EXPECT_FALSE(powerUps->Blackout->activeSelf());
+    for (int id : {20, 24, 38}) EXPECT_FALSE(board->TileById(id)->object().activeSelf()) << id;
+    EXPECT_GE(board->State().Position(0).x, grid.pieceHorizontalDistance / 2) << "the pair is brought inside";
+    EXPECT_EQ(board->State().Members(0).size(), 2u);
+
+    // A collect ended by a restart: every piece in the tray, drags on.
+    for (int id : {20, 24}) ASSERT_TRUE(Place(id));
+    ASSERT_TRUE(powerUps->StartCollect());
+    game->wait(0.2);
+    Play()->RestartBoard();
+    game->wait(1);
+    EXPECT_FALSE(powerUps->Collecting());
+    EXPECT_TRUE(powerUps->PowerUpAnimationCompleted());
+    EXPECT_TRUE(board->canHandle);
+    EXPECT_FALSE(powerUps->Blackout->activeSelf());
+    for (int id = 0; id < board->PieceCount(); ++id) EXPECT_TRUE(board->State().InTray(id)) << id;
+    EXPECT_EQ(Play()->progressModel->Counter(play::KTPuzzleType::x42, false, true), 1);
+    ASSERT_TRUE(Place(5)) << "drags work after the restart";
+}
+
+TEST_F(Flow, ThePauseMenuHoldsTheClockAndATapBesideItLetsItRun) {
+    Start("phone");
+    ASSERT_TRUE(ReachMenu());
+    ASSERT_TRUE(OpenPuzzle(42, false, true, false));
+    Timer* clock = Play()->timer.get();
+    ASSERT_TRUE(clock);
+    Press("Button - Menu");
+    game->wait(0.5);
+    const float paused = clock->TimeElapsed();
+    game->wait(3);
+    EXPECT_FLOAT_EQ(clock->TimeElapsed(), paused);
+    game->tap({30, 30});  // beside the menu
+    game->wait(0.5);
+    EXPECT_FALSE(OnScreen("Button - Exit"));
+    game->wait(2);
+    EXPECT_GT(clock->TimeElapsed(), paused + 1.5f) << "the clock runs on";
+
+    // A background chosen in the panel is shown and kept.
+    Press("Button - Menu");
+    game->wait(0.5);
+    Press("Button - Background");
+    game->wait(3);
+    Press("7");
+    EXPECT_EQ(Hub()->Preferences().GetString("background"), "7");
+    Press("Button - Close Backgrounds");
+    game->wait(0.8);
+    EXPECT_GT(clock->TimeElapsed(), paused + 1.5f);
+
+    // The music rows, and the zoom switch of the top bar.
+    Press("Button - Menu");
+    game->wait(0.5);
+    Press("Button - Music");
+    game->wait(0.5);
+    Press("Row - Dreams");
+    EXPECT_NE(Hub()->Preferences().GetString("MusicPlayer").find(R"("Dreams":"1")"), std::string::npos);
+    Press("Button - Close Music");
+    game->wait(0.5);
+    Press("Button - Tools");
+    game->wait(0.5);
+    Press("Toggle - Zoom");
+    EXPECT_EQ(Hub()->Preferences().GetInt("zoomEnabled", 1), 0);
+
+    // A confirmed restart: every piece back in the tray, the clock from 0, the counter at 1.
+    PlacePieces(4);
+    Press("Button - Menu");
+    game->wait(0.5);
+    Press("Button - Restart");
+    game->wait(0.6);
+    Press("YES");
+    game->wait(1);
+    for (int id = 0; id < 42; ++id) EXPECT_TRUE(GetBoard()->State().InTray(id)) << id;
+    EXPECT_EQ(Play()->progressModel->Counter(play::KTPuzzleType::x42, false, true), 1);
+    EXPECT_LT(clock->TimeElapsed(), 2);
+}
+
+}  // namespace
+}  // namespace journeys

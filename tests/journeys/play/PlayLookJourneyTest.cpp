@@ -1,0 +1,135 @@
+// The puzzle's screens drawn on the tablet and the phone, written to build/<preset>/look/ for
+// looking at: the cut with its tip, the board with the pinch hint, the pause menu, the music and
+// background panels, the view tools with the preview, and the completion screen. Each is also
+// checked where a fault would show: every control on screen and clear of the others, the main
+// action amber.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "core/GameDirector.h"
+#include "engine/core/World.h"
+#include "engine/render/Texture.h"
+#include "journeys/play/PlayJourney.h"
+#include "platform/PrefStore.h"
+#include "play/GamePlayManager.h"
+
+namespace journeys {
+namespace {
+
+namespace fs = std::filesystem;
+
+class PlayLook : public PlayJourney, public ::testing::WithParamInterface<const char*> {
+  protected:
+    engine::TexturePtr Shot(const std::string& what) {
+        const fs::path dir = fs::path(TESSORA_BINARY_DIR) / "look";
+        fs::create_directories(dir);
+        const fs::path file = dir / ("play-" + what + "-" + GetParam() + ".png");
+        EXPECT_TRUE(game->shot(file).ok()) << file;
+        auto picture = engine::Texture::Load(file.string());
+        EXPECT_TRUE(picture) << picture.error;
+        return picture.value;
+    }
+    // The device-pixel box of a shown object, by the end of its path.
+    std::optional<engine::ScreenRect> Box(const std::string& name) {
+        for (const driver::ScreenObject& o : game->screen())
+            if (o.path.ends_with("/" + name)) return o.rect;
+        return std::nullopt;
+    }
+    // Every named control shows whole on the screen and none lies over another.
+    void ExpectClear(const std::vector<std::string>& names) {
+        const engine::ScreenInfo& screen = game->world().screen();
+        std::vector<std::pair<std::string, engine::ScreenRect>> boxes;
+        for (const std::string& name : names) {
+            auto box = Box(name);
+            ASSERT_TRUE(box) << name << " is not on screen";
+            EXPECT_GE(box->x, 0) << name;
+            EXPECT_GE(box->y, 0) << name;
+            EXPECT_LE(box->x + box->w, static_cast<float>(screen.width) + 0.5f) << name;
+            EXPECT_LE(box->y + box->h, static_cast<float>(screen.height) + 0.5f) << name;
+            for (const auto& [other, r] : boxes) {
+                const bool apart = box->x >= r.x + r.w || r.x >= box->x + box->w || box->y >= r.y + r.h ||
+                                   r.y >= box->y + box->h;
+                EXPECT_TRUE(apart) << name << " lies over " << other;
+            }
+            boxes.emplace_back(name, *box);
+        }
+    }
+    static bool Amber(const engine::Texture& shot, glm::vec2 at) {
+        const engine::Color c = shot.pixel(static_cast<int>(at.x), static_cast<int>(at.y));
+        return c.r > 200 && c.g > 130 && c.g < 200 && c.b < 110;
+    }
+};
+
+TEST_P(PlayLook, EveryScreenOfAPuzzle) {
+    Start(GetParam());
+    ASSERT_TRUE(ReachMenu());
+    GameDirector* hub = Hub();
+    ASSERT_TRUE(hub);
+    hub->Preferences().SetInt("IsPinchZoomTutorialShown", 0);
+    ASSERT_TRUE(OpenPuzzle(72, true, true, false, [&] {
+        Shot("cutting");
+        ExpectClear({"Progress Bar", "Tip"});
+    }));
+    Shot("board");
+    ExpectClear({"Button - Menu", "Button - Eye", "Button - Tools"});
+
+    Press("Button - Menu");
+    game->wait(0.5);
+    Shot("pause-menu");
+    ExpectClear(
+        {"Button - Exit", "Button - Restart", "Button - Background", "Button - Music", "Button - Help"});
+
+    Press("Button - Music");
+    game->wait(0.5);
+    Shot("music");
+    ExpectClear({"Row - Dreams", "Row - Serenity", "Row - Accordion", "Button - Previous", "Button - Play",
+                 "Button - Next", "Button - Close Music"});
+    Press("Button - Close Music");
+    game->wait(0.5);
+
+    Press("Button - Menu");
+    game->wait(0.5);
+    Press("Button - Background");
+    game->wait(3);
+    Shot("backgrounds");
+    ExpectClear({"Background Panel"});
+    ExpectClear({"6", "7", "Button - Close Backgrounds"});
+    Press("Button - Close Backgrounds");
+    game->wait(0.8);
+
+    Press("Button - Eye");
+    game->wait(0.5);
+    Press("Toggle - Preview");
+    game->wait(0.5);
+    Shot("view-tools");
+    ExpectClear({"Toggle - Preview", "Button - Edges", "Button - Collect", "Button - Close Tools"});
+    ASSERT_TRUE(Box("Preview Window"));
+    Press("Toggle - Preview");  // the preview goes: the board is solved below
+    game->wait(0.3);
+    EXPECT_FALSE(Box("Preview Window"));
+    Press("Button - Close Tools");
+    game->wait(0.5);
+
+    Press("Button - Tools");
+    game->wait(0.5);
+    Shot("top-bar");
+    ExpectClear({"Toggle - Zoom", "Toggle - Pan", "Button - Fit", "Button - Tools"});
+    Press("Button - Tools");
+    game->wait(0.5);
+
+    PlacePieces();
+    game->wait(2.5);
+    engine::TexturePtr done = Shot("completion");
+    ExpectClear({"Button - Done", "Finished Picture", "Time Text"});
+    auto button = Box("Button - Done");
+    ASSERT_TRUE(button && done);
+    EXPECT_TRUE(Amber(*done, {button->x + 30, button->y + button->h / 2}))
+        << "the way back is the main action";
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, PlayLook, ::testing::Values("tablet", "phone"),
+                         [](const auto& info) { return std::string(info.param); });
+
+}  // namespace
+}  // namespace journeys
