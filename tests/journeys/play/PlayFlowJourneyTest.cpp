@@ -13,6 +13,7 @@
 #include "platform/PrefStore.h"
 #include "play/GamePlayManager.h"
 #include "play/KTPuzzleStatesModel.h"
+#include "play/KTInGameMenuController.h"
 #include "play/PowerUpManager.h"
 
 namespace journeys {
@@ -254,6 +255,86 @@ TEST_F(Flow, ThePauseMenuHoldsTheClockAndATapBesideItLetsItRun) {
     for (int id = 0; id < 42; ++id) EXPECT_TRUE(GetBoard()->State().InTray(id)) << id;
     EXPECT_EQ(Play()->progressModel->Counter(play::KTPuzzleType::x42, false, true), 1);
     EXPECT_LT(clock->TimeElapsed(), 2);
+}
+
+TEST_F(Flow, TheNewPackDialogSavesOnYesAndTheReviewPromptAsksAfterAWin) {
+    Start("tablet");
+    ASSERT_TRUE(ReachMenu());
+    ASSERT_TRUE(OpenPuzzle(42, true, false, false));
+    PlacePieces(5);
+    Play()->inGameMenu->OnPushBackDialog();
+    game->wait(0.6);
+    ASSERT_TRUE(OnScreen("New pack is available"));
+    Press("Not now");
+    game->wait(0.6);
+    EXPECT_TRUE(Play()) << "the puzzle goes on";
+    const int merges = GetBoard()->State().MergesShown();
+    Play()->inGameMenu->OnPushBackDialog();
+    game->wait(0.6);
+    Press("Yes");
+    ASSERT_TRUE(BackToMenu());
+    EXPECT_EQ(Counter(play::KTPuzzleType::x42, true, false), 1 + merges) << "saved on the way out";
+    EXPECT_FALSE(Hub()->Constants().IS_WON);
+
+    // Three new days counted: the next win asks for a review; Yes is remembered.
+    Hub()->Preferences().SetInt("reviewStatus", 0);
+    Hub()->Preferences().SetInt("activeDaysBeforeReview", 3);
+    ASSERT_TRUE(OpenPuzzle(42, true, false, true));
+    PlacePieces();
+    game->wait(4);
+    ASSERT_TRUE(OnScreen("WHAT DO YOU THINK?"));
+    Press("YES");
+    game->wait(0.6);
+    EXPECT_EQ(Hub()->Preferences().GetInt("reviewStatus"), 1);
+    EXPECT_EQ(Hub()->Preferences().GetInt("activeDaysBeforeReview"), 0);
+    Press("Button - Done");
+    ASSERT_TRUE(BackToMenu());
+    EXPECT_EQ(Stored().puzzlesCompleted.size(), 1u);
+}
+
+TEST_F(Flow, ThePreviewWindowMovesAndGrowsUnderFingersAndLeavesThePiecesBelowAlone) {
+    Start("tablet");
+    ASSERT_TRUE(ReachMenu());
+    ASSERT_TRUE(OpenPuzzle(42, true, false, false));
+    Press("Button - Eye");
+    game->wait(0.5);
+    Press("Toggle - Preview");
+    game->wait(0.3);
+    Press("Button - Close Tools");
+    game->wait(0.5);
+    engine::Object* window = game->world().find("Preview Window");
+    ASSERT_TRUE(window && window->activeInHierarchy());
+    auto box = [&] {
+        for (const driver::ScreenObject& o : game->screen())
+            if (o.path.ends_with("/Preview Window")) return o.rect;
+        return engine::ScreenRect{};
+    };
+    const engine::ScreenRect start = box();
+    const float width = window->transform().size().x;
+
+    // A drag far to the left leaves the frame one unit inside the play area's edge.
+    const glm::vec2 middle{start.x + start.w / 2, start.y + start.h / 2};
+    DragOnBoard(middle, middle + glm::vec2{-1500, 300});
+    EXPECT_FLOAT_EQ(window->transform().anchoredPosition().x, width / 2 + 1);
+    EXPECT_GT(box().y, start.y) << "it went down as far as the finger";
+
+    // Two fingers on it pinch it larger, in its proportions, up to half the picture's width.
+    const engine::ScreenRect r = box();
+    const glm::vec2 c{r.x + r.w / 2, r.y + r.h / 2};
+    game->down(0, c - glm::vec2{40, 0});
+    game->down(1, c + glm::vec2{40, 0});
+    for (int s = 1; s <= 10; ++s) {
+        game->move(0, c - glm::vec2{40.0f + 10 * s, 0});
+        game->move(1, c + glm::vec2{40.0f + 10 * s, 0});
+    }
+    (void)game->up(0);
+    (void)game->up(1);
+    game->wait(0.3);
+    const glm::vec2 size = window->transform().size();
+    EXPECT_GT(size.x, width);
+    EXPECT_LE(size.x, 900);
+    EXPECT_NEAR(size.y, size.x * 1536.0f / 1800.0f, 0.01f);
+    for (int id = 0; id < 42; ++id) EXPECT_TRUE(GetBoard()->State().InTray(id)) << "no piece moved";
 }
 
 }  // namespace

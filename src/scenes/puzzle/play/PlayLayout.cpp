@@ -101,6 +101,8 @@ constexpr float kTouchMarkSide = 96;
 // The cover's dim while a power-up runs.
 constexpr float kBlackOutAlpha = 0.35f;
 constexpr int kLoadingTipSortOrder = 91;
+// The music stays in the background, as the menu's does.
+constexpr float kMusicVolume = 0.55f;
 // The board backgrounds' width over height.
 constexpr float kBackgroundAspect = 4.0f / 3.0f;
 
@@ -662,7 +664,7 @@ void BuildPlayLayout(engine::Scene& scene, const PuzzleLayout& board) {
     engine::Object& music = scene.createObject("MusicObject");
     music.setActive(false);
     auto& source = music.add<engine::AudioSource>();
-    source.setVolume(1);
+    source.setVolume(kMusicVolume);
     auto& player = music.add<MusicPanelController>();
     if (GameDirector* hub = GameDirector::Instance(world))
         if (const KTResources* resources = hub->Context().resources)
