@@ -31,31 +31,36 @@ struct Section {
 // Every setting there is, by section; what the game cannot start without is required.
 const std::vector<Section>& Sections() {
     static const std::vector<Section> sections = {
-        {"backend", true,
+        {"backend",
+         true,
          {{"server_url", Need::Required, Form::ServerAddress},
           {"application_id", Need::Required},
           {"rest_key", Need::Required},
           {"client_key", Need::Optional, Form::Any, "na"}}},
-        {"backend.dev", false,
+        {"backend.dev",
+         false,
          {{"server_url", Need::Required, Form::ServerAddress},
           {"application_id", Need::Required},
           {"rest_key", Need::Required},
           {"client_key", Need::Optional, Form::Any, "na"}}},
-        {"backend.hosted_dev", false,
+        {"backend.hosted_dev",
+         false,
          {{"server_url", Need::Required, Form::ServerAddress},
           {"application_id", Need::Required},
           {"rest_key", Need::Required},
           {"client_key", Need::Optional},
           {"classes_url", Need::Optional, Form::ServerAddress}}},
         {"accounts", true, {{"default_password", Need::Required}}},
-        {"storage", true,
+        {"storage",
+         true,
          {{"bucket", Need::Required},
           {"access_key_id", Need::Required},
           {"secret_access_key", Need::Required},
           {"host", Need::Optional, Form::Any, "s3.amazonaws.com"},
           {"endpoint", Need::Optional, Form::WebAddress}}},
         {"delivery", true, {{"cloud_front_base_url", Need::Required, Form::DeliveryBase}}},
-        {"services", false,
+        {"services",
+         false,
          {{"push_application_id", Need::Optional},
           {"push_sender_project_no", Need::Optional},
           {"analytics_token", Need::Optional},
@@ -70,12 +75,13 @@ platform::Error Fail(std::string_view file, std::string_view what) {
     return MakeError(ErrorKind::Corrupt, "settings file " + std::string(file) + ": " + std::string(what));
 }
 
-std::optional<platform::Error> CheckForm(std::string_view file, const std::string& where, const std::string& value,
-                                         Form form) {
+std::optional<platform::Error> CheckForm(std::string_view file, const std::string& where,
+                                         const std::string& value, Form form) {
     if (value.empty() || form == Form::Any) return std::nullopt;
     if (!platform::IsWebAddress(value)) return Fail(file, where + " is no http or https address");
     if (form == Form::ServerAddress && value.back() != '/') return Fail(file, where + " must end with \"/\"");
-    if (form == Form::DeliveryBase && value.back() == '/') return Fail(file, where + " must not end with \"/\"");
+    if (form == Form::DeliveryBase && value.back() == '/')
+        return Fail(file, where + " must not end with \"/\"");
     return std::nullopt;
 }
 
@@ -84,7 +90,8 @@ std::optional<platform::Error> ReadSection(const toml::table& file, std::string_
                                            const Section& section, Values& values) {
     const toml::node* node = file.at_path(section.name).node();
     if (!node) {
-        if (section.required) return Fail(fileName, std::string("the section [") + section.name + "] is missing");
+        if (section.required)
+            return Fail(fileName, std::string("the section [") + section.name + "] is missing");
         return std::nullopt;
     }
     const toml::table* table = node->as_table();
@@ -94,7 +101,8 @@ std::optional<platform::Error> ReadSection(const toml::table& file, std::string_
     for (const auto& [name, value] : *table) {
         if (value.is_table()) continue;  // a sub-section, read on its own
         if (!known.contains(name.str())) {
-            return Fail(fileName, "unknown setting " + std::string(name.str()) + " in [" + section.name + "]");
+            return Fail(fileName,
+                        "unknown setting " + std::string(name.str()) + " in [" + section.name + "]");
         }
     }
     for (const Key& key : section.keys) {
@@ -106,7 +114,8 @@ std::optional<platform::Error> ReadSection(const toml::table& file, std::string_
             if (!text) return Fail(fileName, where + " must be text in quotes");
             value = *text;
         }
-        if (key.need == Need::Required && value.empty()) return Fail(fileName, where + " is missing or empty");
+        if (key.need == Need::Required && value.empty())
+            return Fail(fileName, where + " is missing or empty");
         if (auto bad = CheckForm(fileName, where, value, key.form)) return bad;
         values[std::string(section.name) + "." + key.name] = value;
     }
@@ -120,10 +129,9 @@ std::string Get(const Values& values, std::string_view name) {
 
 KTNetworkPlugin::ParseConnection Profile(const Values& values, const std::string& section) {
     std::string server = Get(values, section + ".server_url");
-    return KTNetworkPlugin::ParseConnection(Get(values, section + ".client_key"), server,
-                                            server.empty() ? std::string() : server + "functions/",
-                                            Get(values, section + ".application_id"),
-                                            Get(values, section + ".rest_key"));
+    return KTNetworkPlugin::ParseConnection(
+        Get(values, section + ".client_key"), server, server.empty() ? std::string() : server + "functions/",
+        Get(values, section + ".application_id"), Get(values, section + ".rest_key"));
 }
 
 }  // namespace

@@ -5,7 +5,9 @@
 #include "engine/core/Object.h"
 
 void KTButtonSoundUGUI::awake() {
-    if (!audioSource) audioSource = engine::Handle<engine::AudioSource>(&KTExtensions::AddMissingComponent<engine::AudioSource>(object()));
+    if (!audioSource)
+        audioSource = engine::Handle<engine::AudioSource>(
+            &KTExtensions::AddMissingComponent<engine::AudioSource>(object()));
 }
 
 void KTButtonSoundUGUI::onPointerClick(engine::PointerEvent&) {

@@ -21,7 +21,7 @@ struct KTServiceSettings {
     std::string bucket;               // cloud storage bucket of the pack archives
     std::string awsAccessKeyId;
     std::string awsSecretAccessKey;
-    std::string storageHost;        // host of the storage service, without scheme
+    std::string storageHost;  // host of the storage service, without scheme
     // An S3-compatible storage reached path-style as ENDPOINT/BUCKET/; empty: the host above.
     std::string storageEndpoint;
     std::string cloudFrontBaseUrl;  // content delivery base, no closing "/"

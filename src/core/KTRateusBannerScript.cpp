@@ -29,5 +29,6 @@ void KTRateusBannerScript::FeedbackButtonTap() {
     if (!hub) return;
     if (SoundFxManager* sound = hub->soundManager()) sound->PlayGeneralSound();
     const KTRunContext& context = hub->Context();
-    if (context.links) Utility::ShowContactUS(*context.links, hub->Constants(), hub->UserModel.get(), context.device);
+    if (context.links)
+        Utility::ShowContactUS(*context.links, hub->Constants(), hub->UserModel.get(), context.device);
 }

@@ -292,6 +292,8 @@ LocalService::Answer LocalService::Classes(RestCall& call) {
     }
     const std::string& objectId = call.segments[2];
     if (call.method == "GET") {
+        if (className == "_User" && !call.master && call.userId != objectId)
+            return Error(404, 101, "Object not found.");
         auto row = rows_.Get(className, objectId);
         if (!row) return Error(500, 1, row.message());
         if (!*row) return Error(404, 101, "Object not found.");
@@ -318,6 +320,8 @@ LocalService::Answer LocalService::FindRows(RestCall& call, const std::string& c
     if (!all) return Error(500, 1, all.message());
     std::vector<const StoredRow*> found;
     for (const auto& row : *all) {
+        // Players' rows are private, as the backend keeps them: each sees only their own.
+        if (className == "_User" && !call.master && call.userId != row.objectId) continue;
         bool matched = false;
         if (auto bad = Matches(row, where, matched)) return *bad;
         if (matched) found.push_back(&row);

@@ -21,13 +21,13 @@ class LoadingView : public engine::Component {
   public:
     // What each step is doing, in the player's words.
     static constexpr std::array<std::string_view, 5> kStepLines = {
-        "Checking for news", "Fetching the picture packs", "Finding your collection",
+        "Checking for updates", "Fetching the picture packs", "Finding your collection",
         "Laying out the pieces", "Opening the table"};
     // The bar closes this share of the gap to where it is going each second.
     static constexpr float kFollowPerSecond = 5;
     // While a step waits, the bar creeps toward the next one by this share a second, never more
     // than most of the way.
-    static constexpr float kCreepPerSecond = 0.08f;
+    static constexpr float kCreepPerSecond = 0.16f;
     static constexpr float kCreepLimit = 0.8f;
 
     engine::Handle<KTLoadingSceneController> controller;

@@ -19,9 +19,10 @@ namespace {
 // Screens off view wait this far below their place.
 constexpr float kScreenWaitY = -2880;
 constexpr float kCollectionWaitY = -2800;
-constexpr float kWelcomeLogoY = 170;
-constexpr float kWelcomeTitleY = 10;
-constexpr float kWelcomeLineY = -120;
+// Where the loading screen had them, so that the menu takes over without a jump.
+constexpr float kWelcomeLogoY = 250;
+constexpr float kWelcomeTitleY = 60;
+constexpr float kWelcomeLineY = -110;
 
 void Fill(engine::Object& panel, const char* templateName) {
     engine::World& world = panel.world();
@@ -50,10 +51,12 @@ void BuildMenuScene(engine::Scene& scene) {
     if (world.hasTemplate("Menu - Home")) {
         Fill(home, "Menu - Home");
     } else {
-        ui::Icon(home, "Logo", engine::icons::kPuzzle, 140, theme::kAccent).at(0, kWelcomeLogoY);
+        ui::Icon(home, "Logo", engine::icons::kPuzzle, 170, theme::kAccent).at(0, kWelcomeLogoY);
         ui::Label(home, "Title", "Tessora", theme::TextRole::Display).size(1200, 200).at(0, kWelcomeTitleY);
-        ui::Node line = ui::Label(home, "Welcome", "", theme::TextRole::Body).size(1200, 80).at(0, kWelcomeLineY);
-        home.object().add<MenuShellView>().welcome = engine::Handle<engine::Text>(line.object().get<engine::Text>());
+        ui::Node line =
+            ui::Label(home, "Welcome", "", theme::TextRole::Body).size(1200, 80).at(0, kWelcomeLineY);
+        home.object().add<MenuShellView>().welcome =
+            engine::Handle<engine::Text>(line.object().get<engine::Text>());
     }
     Fill(myCollection, "Menu - Collection");
     Fill(mainShop, "Menu - Shop");

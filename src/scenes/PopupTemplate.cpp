@@ -17,7 +17,7 @@ namespace {
 constexpr float kTitleY = 200;
 constexpr float kMessageY = 24;
 constexpr float kMessageHeight = 240;
-constexpr float kCloseInset = 76;
+constexpr float kCloseInset = 100;
 constexpr float kFadeOutSeconds = 0.3f;
 }  // namespace
 
@@ -30,23 +30,29 @@ void RegisterPopupTemplate(engine::World& world) {
         ui::Node dim = ui::Backdrop(root, "Transparent BG");
         auto& fade = dim.object().add<engine::Animation>();
         float dimAlpha = theme::kDim.a / 255.0f;
-        fade.addClip({KTPopupViewController::kFadeOutClip, {}, {}, {}, {{0, dimAlpha}, {kFadeOutSeconds, 0}}, false});
+        fade.addClip(
+            {KTPopupViewController::kFadeOutClip, {}, {}, {}, {{0, dimAlpha}, {kFadeOutSeconds, 0}}, false});
 
         ui::Node panel = ui::Card(root, "Panel", {theme::kPopupWidth, theme::kPopupHeight})
                              .at(0, KTPopupViewController::kOffScreenY);
         float inner = theme::kPopupWidth - 2 * theme::kCardPadding;
-        ui::Node title = ui::Label(panel, "Title", "", theme::TextRole::Title).size(inner - 160, 90).at(0, kTitleY);
-        ui::Node message =
-            ui::Label(panel, "Message", "", theme::TextRole::Body).size(inner, kMessageHeight).at(0, kMessageY);
-        ui::ButtonNode ok = ui::Button(panel, "OK").at(0, theme::kPopupButtonsY).onTap(view, &KTPopupViewController::OKButtonTap);
+        ui::Node title =
+            ui::Label(panel, "Title", "", theme::TextRole::Title).size(inner - 160, 90).at(0, kTitleY);
+        ui::Node message = ui::Label(panel, "Message", "", theme::TextRole::Body)
+                               .size(inner, kMessageHeight)
+                               .at(0, kMessageY);
+        ui::ButtonNode ok = ui::Button(panel, "OK")
+                                .at(0, theme::kPopupButtonsY)
+                                .onTap(view, &KTPopupViewController::OKButtonTap);
         ui::ButtonNode cancel = ui::Button(panel, "Cancel", ui::ButtonRole::Secondary)
                                     .at(theme::kPopupButtonSpread, theme::kPopupButtonsY)
                                     .onTap(view, &KTPopupViewController::CancelButtonTap)
                                     .hidden();
-        ui::ButtonNode close = ui::IconButton(panel, "Close", engine::icons::kClose)
-                                   .at(theme::kPopupWidth / 2 - kCloseInset, theme::kPopupHeight / 2 - kCloseInset)
-                                   .onTap(view, &KTPopupViewController::CloseButtonTap)
-                                   .hidden();
+        ui::ButtonNode close =
+            ui::IconButton(panel, "Close", engine::icons::kClose)
+                .at(theme::kPopupWidth / 2 - kCloseInset, theme::kPopupHeight / 2 - kCloseInset)
+                .onTap(view, &KTPopupViewController::CloseButtonTap)
+                .hidden();
 
         view._popupTitle = engine::Handle<engine::Text>(title.object().get<engine::Text>());
         view._popupMessage = engine::Handle<engine::Text>(message.object().get<engine::Text>());

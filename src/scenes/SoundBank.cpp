@@ -32,7 +32,8 @@ void LoadSoundBank(SoundFxManager& s, const KTResources& resources, engine::Mixe
     if (!mixer) return;
     engine::Mixer& m = *mixer;
     Load(s.generalButton, "generalButton", kEffectVolume, resources, m);
-    Load(s.inGameSFX.move_pieces_in_UI_loop_short, "move_pieces_in_UI_loop_short", kEffectVolume, resources, m);
+    Load(s.inGameSFX.move_pieces_in_UI_loop_short, "move_pieces_in_UI_loop_short", kEffectVolume, resources,
+         m);
     Load(s.inGameSFX.move_pieces_in_UI_loop_long, "move_pieces_in_UI_loop_long", kEffectVolume, resources, m);
     Load(s.inGameSFX.new_background_slides_in, "new_background_slides_in", kEffectVolume, resources, m);
     Load(s.inGameSFX.place_matching_puzzle_piece, "place_matching_puzzle_piece", kEffectVolume, resources, m);

@@ -15,11 +15,10 @@ namespace theme {
 using engine::Color;
 
 // --- Grounds, from the back forward. ---
-inline constexpr Color kGround{22, 28, 36, 255};       // the screen behind everything
-inline constexpr Color kGroundLight{30, 38, 49, 255};  // the glow at the middle of the ground
-inline constexpr Color kCard{37, 46, 59, 255};         // cards and panels
-inline constexpr Color kCardRaised{47, 58, 74, 255};   // a card on a card: fields, rows
-inline constexpr Color kDim{8, 11, 15, 168};           // the backdrop behind a popup
+inline constexpr Color kGround{22, 28, 36, 255};      // the screen behind everything
+inline constexpr Color kCard{37, 46, 59, 255};        // cards and panels
+inline constexpr Color kCardRaised{47, 58, 74, 255};  // a card on a card: fields, rows
+inline constexpr Color kDim{8, 11, 15, 196};          // the backdrop behind a popup
 inline constexpr Color kShadow{0, 0, 0, 120};
 inline constexpr Color kHairline{255, 255, 255, 22};  // a card's faint edge
 
@@ -35,18 +34,18 @@ inline constexpr Color kSecondary{58, 71, 89, 255};         // other buttons
 inline constexpr Color kSecondaryPressed{44, 54, 68, 255};  // pressed
 inline constexpr Color kDisabled{64, 70, 80, 255};          // any button that cannot be pressed
 inline constexpr Color kTextDisabled{150, 154, 160, 255};
-inline constexpr Color kProgress{47, 179, 166, 255};        // teal: bars and spinners
-inline constexpr Color kProgressTrack{255, 255, 255, 28};   // the bar's empty part
+inline constexpr Color kProgress{47, 179, 166, 255};       // teal: bars and spinners
+inline constexpr Color kProgressTrack{255, 255, 255, 28};  // the bar's empty part
 
 // --- Canvas and sizes, in canvas units. ---
 inline constexpr float kCanvasHeight = 1536;
-inline constexpr float kMargin = 64;           // from the screen's edges
-inline constexpr float kGap = 32;              // between things in a card
+inline constexpr float kMargin = 64;  // from the screen's edges
+inline constexpr float kGap = 32;     // between things in a card
 inline constexpr float kCardRadius = 40;
 inline constexpr float kCardPadding = 56;
-inline constexpr float kButtonHeight = 120;    // every touch target 110 or more
+inline constexpr float kButtonHeight = 120;  // every touch target 110 or more
 inline constexpr float kButtonWidth = 360;
-inline constexpr float kButtonRadius = 60;     // pill
+inline constexpr float kButtonRadius = 60;  // pill
 inline constexpr float kIconButtonSize = 112;
 inline constexpr float kIconSize = 56;
 inline constexpr float kBarHeight = 16;
@@ -56,8 +55,7 @@ inline constexpr float kSpinnerStroke = 12;
 // Degrees the spinner blends toward each frame (see ActivityIndicatorAnimation): about a turn a
 // second.
 inline constexpr float kSpinnerTurn = -170;
-// The ground's lighter middle, as a share of the screen's height.
-inline constexpr float kGroundGlow = 1.6f;
+
 inline constexpr glm::vec2 kShadowOffset{0, -14};
 inline constexpr float kShadowSoftness = 36;
 inline constexpr float kPopupWidth = 1040;

@@ -205,6 +205,50 @@ TEST_F(NetworkController, TheReviewCountersMoveOncePerNewDay) {
     EXPECT_EQ(prefs.GetInt("reviewStatus"), 0);
 }
 
+class Picture : public engine::Component, public IKTDailyFreeImageDelegate {
+  public:
+    std::vector<std::string> heard;
+    int width = 0;
+    void ImageDownloadSuccess(engine::TexturePtr texture) override {
+        heard.push_back("picture");
+        width = texture->width();
+    }
+    void ImageDownloadFailed() override { heard.push_back("failed"); }
+    void UpdateDownloadProgress(float) override { heard.push_back("progress"); }
+};
+
+TEST_F(NetworkController, ASinglePictureComesFromTheDeliveryNetworkOrFailsCleanly) {
+    auto jpg = engine::Texture::Create(24, 16, engine::Color{9, 9, 9, 255})->encodeJpg();
+    auto script = std::make_shared<ScriptedTransport>();
+    script->Answer("/packs/daily/images/5.jpg", 200, std::string(jpg.value.begin(), jpg.value.end()));
+    script->Answer("/packs/daily/images/6.jpg", 404, "no such picture");
+    script->Answer("/packs/daily/images/7.jpg", 200, "not a picture");
+    script->Hold("/packs/daily/images/8.jpg");
+    game.context.transport = script;
+    Start();
+    auto& picture = game.world().activeScene()->createObject("Collection").add<Picture>();
+    network->DownloadDailyFreeImage("packs/daily/images/5.jpg", picture);
+    game.Seconds(0.1);
+    EXPECT_EQ(picture.heard, (std::vector<std::string>{"picture"}))
+        << "no progress for a picture within 0.5 s";
+    EXPECT_EQ(picture.width, 24);
+    EXPECT_EQ(script->seen.back(),
+              "GET " + hub->Constants().CLOUD_FRONT_BASE_URL + "/packs/daily/images/5.jpg");
+    for (const char* failing : {"packs/daily/images/6.jpg", "packs/daily/images/7.jpg"}) {
+        picture.heard.clear();
+        network->DownloadDailyFreeImage(failing, picture);
+        game.Seconds(0.1);
+        EXPECT_EQ(picture.heard, (std::vector<std::string>{"failed"})) << failing;
+    }
+    picture.heard.clear();
+    network->DownloadDailyFreeImage("packs/daily/images/8.jpg", picture);
+    game.Seconds(1.6);
+    EXPECT_GE(std::count(picture.heard.begin(), picture.heard.end(), "progress"), 2) << "every half second";
+    script->ReleaseHeld();
+    game.Seconds(1);
+    EXPECT_EQ(std::count(picture.heard.begin(), picture.heard.end(), "failed"), 1);
+}
+
 TEST(ServerMigration, AStoredRecordReplacesTheBackendAndADamagedOneChangesNothing) {
     GameFixture game(false);
     KTServiceSettings builtIn;

@@ -81,8 +81,10 @@ class DesktopTest : public testing::Test {
         return ReadFile(out);
     }
 
-    // The game's window, once it shows.
+    // The game's window, once it shows. The renderer may make the window anew when it starts
+    // (SDL does, to give it OpenGL), so it is looked for only once the run has begun.
     unsigned long GameWindow() {
+        if (!WaitForText(log_, " resumed")) return 0;
         const auto end = std::chrono::steady_clock::now() + kPatience;
         while (std::chrono::steady_clock::now() < end && game_->running()) {
             const fs::path out = dir_ / "search.out";
@@ -137,7 +139,6 @@ TEST_F(DesktopTest, AClickLandsOnTheDeviceInAResizedWindowAndClosingPausesBefore
     // SIGTERM ends the game the same way.
     StartGame();
     ASSERT_NE(GameWindow(), 0u) << ReadFile(log_);
-    ASSERT_TRUE(WaitForText(log_, "resumed"));
     game_->signal(SIGTERM);
     EXPECT_EQ(game_->wait(kPatience), 0) << ReadFile(log_);
     EXPECT_EQ(Notices(), (std::vector<std::string>{"resumed", "paused", "quitting"})) << ReadFile(log_);

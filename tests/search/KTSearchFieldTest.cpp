@@ -18,7 +18,7 @@ struct ShopScreen : engine::Component, SearchFieldShop {
     void UnBlockButtonsOnSearchClear() override { ++unblocked; }
 };
 
-class SearchBar : public ::testing::Test {
+class SearchField : public ::testing::Test {
   protected:
     void SetUp() override {
         bar.transform().setSize({KTSearchField::kNarrowWidth, KTSearchField::kBarHeight});
@@ -45,7 +45,7 @@ class SearchBar : public ::testing::Test {
     int clicks = 0;
 };
 
-TEST_F(SearchBar, WidensWithTheFocusAndBlocksTheShop) {
+TEST_F(SearchField, WidensWithTheFocusAndBlocksTheShop) {
     field.OnFocusGained();
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(shop.blocked, 1);
@@ -56,7 +56,7 @@ TEST_F(SearchBar, WidensWithTheFocusAndBlocksTheShop) {
     EXPECT_FLOAT_EQ(bar.transform().size().y, KTSearchField::kBarHeight);
 }
 
-TEST_F(SearchBar, TextKeepsItWideAndTheButtonsComeBackAMomentLater) {
+TEST_F(SearchField, TextKeepsItWideAndTheButtonsComeBackAMomentLater) {
     field.OnFocusGained();
     Run(1.0f);
     field.OnFocusLost("cats");
@@ -73,7 +73,7 @@ TEST_F(SearchBar, TextKeepsItWideAndTheButtonsComeBackAMomentLater) {
     EXPECT_FLOAT_EQ(Width(), KTSearchField::kNarrowWidth);
 }
 
-TEST_F(SearchBar, NoTextNarrowsItAndUnblocksAtOnce) {
+TEST_F(SearchField, NoTextNarrowsItAndUnblocksAtOnce) {
     field.OnFocusGained();
     Run(0.3f);  // still widening
     field.OnFocusLost("");
@@ -82,7 +82,7 @@ TEST_F(SearchBar, NoTextNarrowsItAndUnblocksAtOnce) {
     EXPECT_FLOAT_EQ(Width(), KTSearchField::kNarrowWidth);
 }
 
-TEST_F(SearchBar, AGoneShopOrBarIsLeftAlone) {
+TEST_F(SearchField, AGoneShopOrBarIsLeftAlone) {
     shop.destroy();
     world.step(kStep);
     field.OnFocusGained();

@@ -19,12 +19,16 @@ void AudioSystem::lateUpdate() {
     if (!mixer_) return;
     // Sources count their own time in update(); the voices follow the same frame seconds.
     mixer_->Update(world().time().unscaledDeltaTime);
-    AudioListener* listener = listener_.get();
-    if (!listener || !listener->isActiveAndEnabled()) {
-        listener = world().findObjectOfType<AudioListener>();
-        listener_ = listener;
-    }
-    if (listener) mixer_->SetListenerPosition(listener->transform().worldPosition());
+    if (AudioListener* listener = listener_.get())
+        mixer_->SetListenerPosition(listener->transform().worldPosition());
+}
+
+void AudioSystem::listen(AudioListener* listener) {
+    listener_ = listener;
+}
+
+void AudioSystem::stopListening(const AudioListener* listener) {
+    if (listener_.get() == listener) listener_.reset();
 }
 
 void AudioSystem::onPause(bool paused) {

@@ -20,6 +20,10 @@ class AudioSystem : public Component {
 
     Mixer* mixer() const { return mixer_; }
 
+    // The listener that hears the scene from now on, and the end of its listening.
+    void listen(AudioListener* listener);
+    void stopListening(const AudioListener* listener);
+
     // The run's audio system, looked for on the roots of the scene that survives loads; null when
     // the run has none.
     static AudioSystem* of(World& world);

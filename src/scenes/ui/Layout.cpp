@@ -115,13 +115,6 @@ Node Ground(engine::Object& parent) {
     auto& image = ground.object().add<engine::Image>();
     image.setColor(theme::kGround);
     image.setRaycastTarget(false);
-    engine::Object& glow = Child(ground, "Glow");
-    auto& light = glow.add<engine::Image>();
-    light.setTexture(ShapeCache::Of(parent.world()).glow());
-    light.setColor(theme::kGroundLight);
-    light.setRaycastTarget(false);
-    float side = theme::kCanvasHeight * theme::kGroundGlow;
-    Node(glow).size(side * 1.4f, side);
     return ground;
 }
 
@@ -160,7 +153,8 @@ Node Icon(engine::Object& parent, std::string name, char32_t icon, float size, e
 ButtonNode Button(engine::Object& parent, std::string_view label, ButtonRole role) {
     engine::Object& object = Child(parent, "Button - " + std::string(label));
     bool primary = role == ButtonRole::Primary;
-    engine::Image& face = SlicedImage(object, theme::kButtonRadius, primary ? theme::kAccent : theme::kSecondary);
+    engine::Image& face =
+        SlicedImage(object, theme::kButtonRadius, primary ? theme::kAccent : theme::kSecondary);
     if (primary) {
         auto& shadow = object.add<engine::Shadow>();
         shadow.setEffectColor(theme::kShadow);
@@ -242,7 +236,8 @@ void SetBarValue(const Node& bar, float value) {
 Node Spinner(engine::Object& parent, std::string name, float size) {
     engine::Object& object = Child(parent, std::move(name));
     auto& ring = object.add<engine::Image>();
-    ring.setTexture(ShapeCache::Of(parent.world()).ring(static_cast<int>(size), static_cast<int>(theme::kSpinnerStroke)));
+    ring.setTexture(
+        ShapeCache::Of(parent.world()).ring(static_cast<int>(size), static_cast<int>(theme::kSpinnerStroke)));
     ring.setColor(theme::kProgress);
     ring.setRaycastTarget(false);
     auto& spin = object.add<ActivityIndicatorAnimation>();

@@ -2,7 +2,8 @@
 // The layout helpers every screen is written with, so that a layout reads like the screen:
 //
 //   auto& panel = ui::Card(parent, "Panel - Settings", {900, 760});
-//   ui::Button(panel, "Contact Us").at(0, -240).onTap(settings, &KTSettingScreenController::OnContactUsPressed);
+//   ui::Button(panel, "Contact Us").at(0, -240).onTap(settings,
+//   &KTSettingScreenController::OnContactUsPressed);
 //
 // Each helper makes one named object under its parent with the theme's look (theme.h): cards are
 // rounded with a soft shadow, buttons have pressed and disabled looks and are named for what the
@@ -89,7 +90,7 @@ Node Canvas(engine::Scene& scene, std::string name, int sortOrder);
 engine::Object& Camera(engine::Scene& scene);
 // A plain rectangle object filling its parent: a screen's panel.
 Node Panel(engine::Object& parent, std::string name);
-// The screen's ground: the slate with a lighter middle.
+// The screen's ground: plain slate (a drawn gradient this dark shows its steps as rings).
 Node Ground(engine::Object& parent);
 // A rounded card with a soft shadow.
 Node Card(engine::Object& parent, std::string name, glm::vec2 size);

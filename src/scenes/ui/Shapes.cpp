@@ -35,29 +35,6 @@ engine::TexturePtr ShapeCache::ring(int diameter, int stroke) {
     return ring_;
 }
 
-engine::TexturePtr ShapeCache::glow() {
-    constexpr int kGlowSide = 128;
-    if (!glow_) glow_ = MakeRadialGlow(kGlowSide);
-    return glow_;
-}
-
-engine::TexturePtr MakeRadialGlow(int diameter) {
-    auto texture = engine::Texture::Create(diameter, diameter, engine::colors::kTransparent);
-    const float half = diameter / 2.0f;
-    auto pixels = texture->editPixels();
-    for (int y = 0; y < diameter; ++y) {
-        for (int x = 0; x < diameter; ++x) {
-            float dx = (x + 0.5f - half) / half, dy = (y + 0.5f - half) / half;
-            float d = std::min(std::sqrt(dx * dx + dy * dy), 1.0f);
-            // Smooth to the edge, so the glow has no rim.
-            float a = (1 - d * d) * (1 - d * d);
-            pixels[static_cast<std::size_t>(y * diameter + x)] =
-                engine::Color{255, 255, 255, static_cast<std::uint8_t>(std::lround(255 * a))};
-        }
-    }
-    return texture;
-}
-
 engine::TexturePtr MakeSpinnerRing(int diameter, int stroke) {
     auto texture = engine::Texture::Create(diameter, diameter, engine::colors::kTransparent);
     const float outer = diameter / 2.0f;

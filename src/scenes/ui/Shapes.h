@@ -23,17 +23,13 @@ class ShapeCache : public engine::Component {
     engine::TexturePtr circle(int diameter);
     // Three quarters of a ring, for spinners.
     engine::TexturePtr ring(int diameter, int stroke);
-    // White at the middle fading to clear at the edge, for the ground's glow.
-    engine::TexturePtr glow();
 
   private:
     engine::ShapeLibrary shapes_;
     engine::TexturePtr ring_;
     int ringKey_ = 0;
-    engine::TexturePtr glow_;
 };
 
-engine::TexturePtr MakeRadialGlow(int diameter);
 // A ring of the given outer diameter and stroke, with its last quarter fading out.
 engine::TexturePtr MakeSpinnerRing(int diameter, int stroke);
 

@@ -171,6 +171,20 @@ TEST_F(AudioSourceTest, TheListenerTellsTheMixerWhereTheSceneHears) {
     camera.add<AudioListener>();
     world->step(kFrame);
     EXPECT_EQ(mixer_.ListenerPosition(), glm::vec3(3, 4, -10));
+    // The last one switched on hears; when it goes, the one before does not come back by itself.
+    Object& other = world->createObject("Other Camera");
+    other.transform().setLocalPosition({-1, 0, 0});
+    other.add<AudioListener>();
+    world->step(kFrame);
+    EXPECT_EQ(mixer_.ListenerPosition(), glm::vec3(-1, 0, 0));
+    camera.transform().setLocalPosition({5, 5, 5});
+    world->step(kFrame);
+    EXPECT_EQ(mixer_.ListenerPosition(), glm::vec3(-1, 0, 0));
+    other.setActive(false);
+    camera.setActive(false);
+    camera.setActive(true);
+    world->step(kFrame);
+    EXPECT_EQ(mixer_.ListenerPosition(), glm::vec3(5, 5, 5));
     // Pause and resume reach the mixer too.
     world->app().pause(true);
     EXPECT_TRUE(mixer_.Suspended());

@@ -27,6 +27,28 @@ using platform::Json;
 constexpr std::string_view kEditionId = "Wm4KxpZq7R";
 constexpr std::string_view kPassword = "482915";
 
+// Everything logged while it lives, at every level; the log is as it was afterwards, also when a
+// test stops half way.
+class LogCapture {
+  public:
+    LogCapture()
+        : sink_(std::make_shared<spdlog::sinks::ostream_sink_mt>(text_)), level_(spdlog::get_level()) {
+        spdlog::default_logger()->sinks().push_back(sink_);
+        spdlog::set_level(spdlog::level::trace);
+    }
+    ~LogCapture() {
+        spdlog::set_level(level_);
+        auto& sinks = spdlog::default_logger()->sinks();
+        sinks.erase(std::remove(sinks.begin(), sinks.end(), sink_), sinks.end());
+    }
+    std::string Text() const { return text_.str(); }
+
+  private:
+    std::ostringstream text_;
+    std::shared_ptr<spdlog::sinks::ostream_sink_mt> sink_;
+    spdlog::level::level_enum level_;
+};
+
 template <class T>
 bool Finish(const Task<T>& task) {
     return platform::testing::PollUntil([&] { return task.IsDone(); });
@@ -166,6 +188,15 @@ TEST_P(ParseClientTest, LogInLogOutAndTheErrorsOfAccounts) {
     EXPECT_TRUE(out.IsCompleted());
     EXPECT_FALSE(client->CurrentUser().IsValid());
     EXPECT_FALSE(dataDir_->FileExists("currentUser"));
+
+    // Players' rows are private: nobody else reads them, by query or by id.
+    auto others = client->Find(ParseQuery("_User").WhereEqualTo("username", user.Username()));
+    ASSERT_TRUE(Finish(others));
+    EXPECT_TRUE(others.IsCompleted());
+    EXPECT_TRUE(others.Result().empty());
+    auto byId = client->Fetch(ParseObject::CreateWithoutData("_User", user.ObjectId()));
+    ASSERT_TRUE(Finish(byId));
+    EXPECT_EQ(byId.Error().code, parse_code::kObjectNotFound);
 }
 
 TEST_P(ParseClientTest, QueriesFilterOnValuesAndPointersIncludeCountAndFindTheFirstRow) {
@@ -263,13 +294,7 @@ TEST_P(ParseClientTest, AQueryWithoutALimitGivesAHundredRows) {
 }
 
 TEST_P(ParseClientTest, AnExpiredSessionLogsTheRememberedPlayerInAgainAndNoSecretIsLogged) {
-    std::ostringstream log;
-    auto sink = std::make_shared<spdlog::sinks::ostream_sink_mt>(log);
-    auto logger = spdlog::default_logger();
-    logger->sinks().push_back(sink);
-    auto level = logger->level();
-    logger->set_level(spdlog::level::trace);
-
+    LogCapture log;
     ParseSettings settings = GameSettings();
     settings.reloginPassword = std::string(kPassword);
     auto client = Client(settings, dataDir_.get());
@@ -311,10 +336,7 @@ TEST_P(ParseClientTest, AnExpiredSessionLogsTheRememberedPlayerInAgainAndNoSecre
     ASSERT_TRUE(Finish(refused));
     EXPECT_TRUE(refused.IsFaulted());
 
-    logger->set_level(level);
-    auto& sinks = logger->sinks();
-    sinks.erase(std::remove(sinks.begin(), sinks.end(), sink), sinks.end());
-    std::string text = log.str();
+    std::string text = log.Text();
     EXPECT_NE(text.find("logging in again"), std::string::npos) << text;
     for (const std::string& secret : {std::string(kPassword), oldToken, newToken, settings.applicationId,
                                       settings.restKey, settings.clientKey}) {

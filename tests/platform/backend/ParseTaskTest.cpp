@@ -85,6 +85,7 @@ TEST_F(ParseTaskTest, ASaveNobodyWaitsForStillGoesOutRowAfterRow) {
     EXPECT_FALSE(user.IsDirty());
 
     ParseClient reader(settings_, service_.transport);
+    ASSERT_TRUE(reader.LogIn("later", "482915").IsCompleted());
     auto read = reader.Fetch(ParseObject::CreateWithoutData("_User", user.ObjectId()));
     ASSERT_TRUE(read.IsCompleted());
     EXPECT_EQ(read.Result().GetObject("userState")->ObjectId(), state.ObjectId());

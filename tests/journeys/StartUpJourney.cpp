@@ -1,0 +1,65 @@
+#include "journeys/StartUpJourney.h"
+
+#include <fstream>
+
+#include "core/GameDirector.h"
+#include "core/KTConstants.h"
+#include "engine/core/World.h"
+
+namespace journeys {
+
+void StartUpJourney::Start(bool offline, const std::string& settingsFile) {
+    driver::DriverOptions options;
+    options.game.dataDir = data.path().string();
+    options.offline = offline;
+    if (!settingsFile.empty()) {
+        options.game.settingsFile = settingsFile;
+        options.game.settingsGiven = true;
+    }
+    std::string error;
+    game = driver::Driver::Start(options, error);
+    ASSERT_TRUE(game) << error;
+}
+
+bool StartUpJourney::ReachMenu(double guard) {
+    for (double t = 0; t < guard; t += 0.25) {
+        if (game->world().findScene(KTConstants::MENU_SCENE)) {
+            game->wait(0.1);  // its first frame
+            return true;
+        }
+        if (game->ended()) return false;
+        game->wait(0.25);
+    }
+    return false;
+}
+
+void StartUpJourney::Close() {
+    if (game) game->quit();
+    game.reset();
+}
+
+GameDirector* StartUpJourney::Hub() {
+    return GameDirector::Instance(game->world());
+}
+
+bool StartUpJourney::OnScreen(const std::string& name) {
+    for (const driver::ScreenObject& o : game->screen()) {
+        if (o.path.ends_with("/" + name) || (o.text && *o.text == name)) return true;
+    }
+    return false;
+}
+
+std::string StartUpJourney::File(const std::string& name) const {
+    std::ifstream in(data.path() / name, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+void StartUpJourney::Write(const std::string& name, const std::string& text) const {
+    std::ofstream(data.path() / name, std::ios::binary | std::ios::trunc) << text;
+}
+
+bool StartUpJourney::Exists(const std::string& name) const {
+    return std::filesystem::exists(data.path() / name);
+}
+
+}  // namespace journeys

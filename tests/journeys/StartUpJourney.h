@@ -1,0 +1,37 @@
+#pragma once
+// Start-ups played through the driver: the real game, its real scenes and the built-in service,
+// a data folder kept from one start to the next, and the hub looked at once the menu is up.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "driver/Driver.h"
+#include "platform/TempFolder.h"
+
+class GameDirector;
+
+namespace journeys {
+
+class StartUpJourney : public ::testing::Test {
+  protected:
+    // Longest a start may take before the menu must be up, in game seconds.
+    static constexpr double kStartGuardSeconds = 40;
+
+    // Starts the game on the journey's data folder.
+    void Start(bool offline = false, const std::string& settingsFile = {});
+    // Runs frames until the menu scene is there; answers whether it came.
+    bool ReachMenu(double guard = kStartGuardSeconds);
+    // Closes the game as closing its window does.
+    void Close();
+    GameDirector* Hub();
+    bool OnScreen(const std::string& name);
+    std::string File(const std::string& name) const;
+    void Write(const std::string& name, const std::string& text) const;
+    bool Exists(const std::string& name) const;
+
+    platform::testing::TempFolder data;
+    std::unique_ptr<driver::Driver> game;
+};
+
+}  // namespace journeys
