@@ -1,12 +1,8 @@
 #pragma once
 // Native plugins that write down every call, for the bridge's tests: each call is recorded as its
 // method and arguments, and any method can be made to fail with an error or to throw.
-#include <spdlog/sinks/ostream_sink.h>
-#include <spdlog/spdlog.h>
-
 #include <map>
 #include <optional>
-#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -80,29 +76,6 @@ class FakeSystem : public platform::desktop::NativeSystem {
     platform::Result<std::string> ExternalStorageState() const override { return state; }
     bool MayWriteExternalStorage() const override { return mayWrite; }
     void ApplicationPaused(bool paused) override { pauses.push_back(paused); }
-};
-
-// Everything the log says while it lives, at every level.
-class CapturedLog {
-  public:
-    CapturedLog()
-        : sink_(std::make_shared<spdlog::sinks::ostream_sink_mt>(text_)),
-          level_(spdlog::default_logger()->level()) {
-        spdlog::default_logger()->sinks().push_back(sink_);
-        spdlog::default_logger()->set_level(spdlog::level::trace);
-    }
-    ~CapturedLog() {
-        auto& sinks = spdlog::default_logger()->sinks();
-        std::erase(sinks, sink_);
-        spdlog::default_logger()->set_level(level_);
-    }
-    std::string Text() const { return text_.str(); }
-    bool Has(const std::string& part) const { return Text().find(part) != std::string::npos; }
-
-  private:
-    std::ostringstream text_;
-    std::shared_ptr<spdlog::sinks::ostream_sink_mt> sink_;
-    spdlog::level::level_enum level_;
 };
 
 }  // namespace devicetest

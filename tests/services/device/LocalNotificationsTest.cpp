@@ -12,6 +12,7 @@
 #include "services/device/DeviceTestSupport.h"
 #include "services/device/KTLocalNotificationController.h"
 #include "services/device/KTQuitGameScript.h"
+#include "support/LogCapture.h"
 
 namespace devicetest {
 namespace {
@@ -154,10 +155,10 @@ TEST_F(LocalNotificationsTest, AFreePackRecentlyGotRemindsOfItsPuzzlesFirst) {
 
 TEST_F(LocalNotificationsTest, AFailingAlarmCallIsLoggedAndTheOthersStillGoOut) {
     alarm_.failing = {{"startAlarm", "the alarm service is down"}, {"cancelNotification", "throw"}};
-    CapturedLog log;
+    testing_support::LogCapture log;
     EXPECT_EQ(PauseAndResume().size(), 8u);
-    EXPECT_TRUE(log.Has("[error] Exception : the alarm service is down")) << log.Text();
-    EXPECT_TRUE(log.Has("[info] Exception : cancelNotification threw")) << log.Text();
+    EXPECT_GE(log.Count("[error] Exception : the alarm service is down"), 1) << log.Text();
+    EXPECT_GE(log.Count("[info] Exception : cancelNotification threw"), 1) << log.Text();
 }
 
 TEST(LocalNotifications, TheDesktopsAlarmsHoldOneReminderPerIdHoweverOftenTheGamePauses) {

@@ -12,6 +12,7 @@
 #include "services/device/DeviceTestSupport.h"
 #include "services/device/KTIOSWrapper.h"
 #include "services/device/ShareUtility.h"
+#include "support/LogCapture.h"
 
 namespace devicetest {
 namespace {
@@ -119,9 +120,9 @@ TEST_F(NativeBridgeTest, AFailedStorageCallIsLoggedAsACrashAndSentWithWhereItFai
             SCOPED_TRACE(c.name + ": " + how);
             plugin_.failing = {{c.method, how}};
             const std::string message = how == "throw" ? c.method + " threw" : how;
-            CapturedLog log;
+            testing_support::LogCapture log;
             c.call();
-            EXPECT_TRUE(log.Has(c.name + " Crash " + message)) << log.Text();
+            EXPECT_GE(log.Count(c.name + " Crash " + message), 1) << log.Text();
             const Json e = run_.Events(kDiagnostics).back();
             EXPECT_EQ(e["Event Type"], c.name);
             EXPECT_EQ(e["Source"], message);
@@ -136,24 +137,24 @@ TEST_F(NativeBridgeTest, AFailedStorageCallIsLoggedAsACrashAndSentWithWhereItFai
 
 TEST(NativeBridge, ARunWithoutThePluginLogsEachCallAsACrash) {
     DeviceRun run(native::NativePlugins{});
-    CapturedLog log;
+    testing_support::LogCapture log;
     KTIOSWrapper::DownloadImage(run.world(), "packs/x/images.zip", "X/temp.zip");
     ShareUtility::SendEmailWithAttachmentAnroid(run.world(), "Tessora", "X/images/1.jpg");
-    EXPECT_TRUE(
-        log.Has("DownloadImage Crash the native class com.mistralworks.devicekit2.MyPlugin is not available"))
-        << log.Text();
-    EXPECT_TRUE(log.Has("SendEmailWithAttachmentAnroid Crash ")) << log.Text();
+    const std::string missing = "DownloadImage Crash the native class " +
+                                std::string(native::MyPlugin::kClassName) + " is not available";
+    EXPECT_GE(log.Count(missing), 1) << log.Text();
+    EXPECT_GE(log.Count("SendEmailWithAttachmentAnroid Crash "), 1) << log.Text();
     // Without a system to ask, the readers say so in their own words, and the call is still tried.
-    EXPECT_TRUE(log.Has("~~~  DownloadImage -2 GetExternalStorageState error GOOGLE")) << log.Text();
+    EXPECT_GE(log.Count("~~~  DownloadImage -2 GetExternalStorageState error GOOGLE"), 1) << log.Text();
     EXPECT_FALSE(ShareUtility::HasWriteExternalStoragePermission(run.world()));
 }
 
 TEST_F(NativeBridgeTest, FreeSpaceThatCannotBeReadShowsAsMinusTwoAndTheDownloadStillGoes) {
     system_.freeSpace.reset();
-    CapturedLog log;
+    testing_support::LogCapture log;
     KTIOSWrapper::DownloadImage(run_.world(), "packs/x/images.zip", "X/temp.zip");
-    EXPECT_TRUE(log.Has("GetFreeSpaceAndroid error")) << log.Text();
-    EXPECT_TRUE(log.Has("~~~  DownloadImage -2 mounted GOOGLE")) << log.Text();
+    EXPECT_GE(log.Count("GetFreeSpaceAndroid error"), 1) << log.Text();
+    EXPECT_GE(log.Count("~~~  DownloadImage -2 mounted GOOGLE"), 1) << log.Text();
     EXPECT_EQ(run_.Events(kDiagnostics).back()["Source"], "-2");
     EXPECT_EQ(plugin_.calls, std::vector<std::string>{"DownloadImage(packs/x/images.zip,X/temp.zip)"});
 }
@@ -167,11 +168,11 @@ TEST_F(NativeBridgeTest, ShareCallsReachThePluginAndTheirFailuresAreOnlyLogged) 
                                         "AddPictureToGallery(Cats/images/5.jpg,CatsCats_5.jpg)"}));
 
     plugin_.failing = {{"EmailImage", "no composer"}, {"AddPictureToGallery", "throw"}};
-    CapturedLog log;
+    testing_support::LogCapture log;
     ShareUtility::SendEmailWithAttachmentAnroid(world, KTConstants::GAME_TITLE, "Cats/images/5.jpg");
     ShareUtility::SaveImageToPhotoLibraryAndroid(world, "Cats/images/5.jpg", "CatsCats_5.jpg");
-    EXPECT_TRUE(log.Has("SendEmailWithAttachmentAnroid Crash no composer")) << log.Text();
-    EXPECT_TRUE(log.Has("SaveImageToPhotoLibraryAndroid Crash AddPictureToGallery threw")) << log.Text();
+    EXPECT_GE(log.Count("SendEmailWithAttachmentAnroid Crash no composer"), 1) << log.Text();
+    EXPECT_GE(log.Count("SaveImageToPhotoLibraryAndroid Crash AddPictureToGallery threw"), 1) << log.Text();
     EXPECT_TRUE(run_.Events(kDiagnostics).empty()) << "share calls send no diagnostics";
 
     EXPECT_TRUE(ShareUtility::HasWriteExternalStoragePermission(world));
