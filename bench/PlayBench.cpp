@@ -71,7 +71,8 @@ void SaveOf550(benchmark::State& bench) {
     auto record = std::make_shared<play::KTProgressModel>("Garden Flowers_1");
     const play::PuzzleVariant variant{play::KTPuzzleType::x550, true, true};
     play::KTPuzzleStatesModel states;
-    for (int i = 0; i < 200; ++i) states.puzzlesCompleted.push_back({play::KTPuzzleType::x42, "Birds_3", 80, false});
+    for (int i = 0; i < 200; ++i)
+        states.puzzlesCompleted.push_back({play::KTPuzzleType::x42, "Birds_3", 80, false});
     const std::string snapshot = play::FormatSnapshot(play::CaptureSnapshot(state, 1234.5f));
     Clock::duration inSave{}, inWrites{};
     for (auto _ : bench) {
@@ -108,7 +109,8 @@ bool WaitFor(driver::Driver& game, const std::function<bool()>& done, double sec
 }
 
 bool InMenu(driver::Driver& game) {
-    return game.world().findScene(KTConstants::MENU_SCENE) && !game.world().findObjectOfType<GamePlayManager>();
+    return game.world().findScene(KTConstants::MENU_SCENE) &&
+           !game.world().findObjectOfType<GamePlayManager>();
 }
 
 bool Ready(driver::Driver& game) {
@@ -119,25 +121,30 @@ bool Ready(driver::Driver& game) {
 // Into a puzzle until its board takes touches, and out again through the pause menu's Exit.
 bool Trip(driver::Driver& game, int pieces) {
     if (!driver::StartPuzzle(game, {pieces, false, true, false}).ok()) return false;
-    if (!WaitFor(game, [&] { return Ready(game); }, 120)) return false;
+    if (!WaitFor(
+            game, [&] { return Ready(game); }, 120))
+        return false;
     if (!game.press("Button - Menu").ok()) return false;
     game.wait(0.5);
     if (!game.press("Button - Exit").ok()) return false;
-    return WaitFor(game, [&] { return InMenu(game); }, 30);
+    return WaitFor(
+        game, [&] { return InMenu(game); }, 30);
 }
 
 void PuzzleMemory(benchmark::State& bench) {
     for (auto _ : bench) {
         std::string error;
         auto game = driver::Driver::Start({}, error);
-        if (!game || !WaitFor(*game, [&] { return InMenu(*game); }, 60)) {
+        if (!game || !WaitFor(
+                         *game, [&] { return InMenu(*game); }, 60)) {
             bench.SkipWithError(("the game did not reach its menu: " + error).c_str());
             return;
         }
         game->wait(1);
         const double menu = ResidentMegabytes();
         if (!driver::StartPuzzle(*game, {550, false, true, false}).ok() ||
-            !WaitFor(*game, [&] { return Ready(*game); }, 120)) {
+            !WaitFor(
+                *game, [&] { return Ready(*game); }, 120)) {
             bench.SkipWithError("the 550-piece puzzle never took touches");
             return;
         }
@@ -145,7 +152,8 @@ void PuzzleMemory(benchmark::State& bench) {
         game->press("Button - Menu");
         game->wait(0.5);
         game->press("Button - Exit");
-        WaitFor(*game, [&] { return InMenu(*game); }, 30);
+        WaitFor(
+            *game, [&] { return InMenu(*game); }, 30);
         game->wait(1);
         const double afterFirst = ResidentMegabytes();
         for (int trip = 1; trip < kTrips; ++trip)

@@ -4,8 +4,8 @@
 
 #include "core/KTConstants.h"
 #include "core/KTResources.h"
-#include "engine/core/World.h"
 #include "engine/audio/Mixer.h"
+#include "engine/core/World.h"
 #include "platform/Log.h"
 #include "services/SoundFxManager.h"
 

@@ -12,8 +12,8 @@
 #include "platform/Json.h"
 #include "platform/PrefStore.h"
 #include "play/GamePlayManager.h"
-#include "play/KTPuzzleStatesModel.h"
 #include "play/KTInGameMenuController.h"
+#include "play/KTPuzzleStatesModel.h"
 #include "play/PowerUpManager.h"
 
 namespace journeys {
