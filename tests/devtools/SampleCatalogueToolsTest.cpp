@@ -55,9 +55,9 @@ TEST(SampleCatalogueTools, TheBackendCheckSignsUpLogsInAndAsksForStatistics) {
     ToolBench bench;
     EXPECT_EQ(bench.Run({"check-backend"}), 0);
     EXPECT_EQ(bench.Run({"check-backend", "--new-user"}), 0);
-    auto users = bench.Rows("_User");
+    auto users = bench.Players();
     ASSERT_EQ(users.size(), 1u);
-    const std::string name = users[0].GetString("username").valueOr("");
+    const std::string name = users[0].value("username", "");
     EXPECT_EQ(name.size(), 6u);
     EXPECT_EQ(bench.Run({"check-backend", "--login", name}), 0);
     EXPECT_EQ(bench.Run({"check-backend", "--login", "nobody"}), 1);

@@ -156,6 +156,21 @@ std::vector<ParseObject> ToolBench::Rows(std::string_view table) {
     }
 }
 
+std::vector<Json> ToolBench::Players() {
+    const local::LocalConnection& c = service_->Connection();
+    auto answer =
+        http_->Get(c.serverUrl + "/users?limit=" + std::to_string(kReadPage),
+                   {{"X-Parse-Application-Id", c.applicationId}, {"X-Parse-Master-Key", c.masterKey}});
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!answer.IsDone() && std::chrono::steady_clock::now() < end)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    if (!answer.Succeeded()) throw std::runtime_error("cannot read the players");
+    auto document = platform::json::Parse(answer.Body());
+    if (!document || !document->contains("results") || !(*document)["results"].is_array())
+        throw std::runtime_error("the players' answer is no list");
+    return std::vector<Json>((*document)["results"].begin(), (*document)["results"].end());
+}
+
 Json ToolBench::Published() const {
     const fs::path packed = data_->Root() / "metaServer.lzma";
     const fs::path unpacked = folder_.path() / "published.utf16";

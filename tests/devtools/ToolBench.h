@@ -88,6 +88,8 @@ class ToolBench {
 
     // Every row of a table, in creation order.
     std::vector<platform::backend::ParseObject> Rows(std::string_view table);
+    // The service's players, read with the master key: players' rows are private to them.
+    std::vector<platform::Json> Players();
     // The published "metaServer.lzma" as `xz --format=lzma -d` unpacks it, read as UTF-16LE JSON.
     platform::Json Published() const;
 

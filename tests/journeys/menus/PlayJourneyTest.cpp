@@ -46,8 +46,8 @@ TEST_F(Play, AFirstStartPlaysTheFirstBuiltInPictureAndComesBackToTheNextOne) {
     ASSERT_NO_FATAL_FAILURE(AssembleEveryPiece());
     ASSERT_TRUE(WaitFor([&] { return Shown("PuzzleCongratulationScreen") || Shown("Button - Menu"); }, 20));
     ASSERT_TRUE(WaitFor([&] { return Puzzle() && Puzzle()->GameCompleted(); }, 5));
-    game->wait(3);
-    ASSERT_NO_FATAL_FAILURE(Press("Button - Menu"));
+    ASSERT_TRUE(WaitFor([&] { return Shown("Button - Done"); }, 10)) << "the completion screen";
+    ASSERT_NO_FATAL_FAILURE(Press("Button - Done"));
     ASSERT_TRUE(BackInMenu());
     ASSERT_TRUE(StripSettled());
     collection = Collection();
