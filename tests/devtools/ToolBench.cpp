@@ -159,7 +159,7 @@ std::vector<ParseObject> ToolBench::Rows(std::string_view table) {
 std::vector<Json> ToolBench::Players() {
     const local::LocalConnection& c = service_->Connection();
     auto answer =
-        http_->Get(c.serverUrl + "/users?limit=" + std::to_string(kReadPage),
+        http_->Get(c.serverUrl + "users?limit=" + std::to_string(kReadPage),
                    {{"X-Parse-Application-Id", c.applicationId}, {"X-Parse-Master-Key", c.masterKey}});
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     while (!answer.IsDone() && std::chrono::steady_clock::now() < end)

@@ -1,6 +1,8 @@
 #include "journeys/StartUpJourney.h"
 
+#include <chrono>
 #include <fstream>
+#include <thread>
 
 #include "core/GameDirector.h"
 #include "core/KTConstants.h"
@@ -21,14 +23,17 @@ void StartUpJourney::Start(bool offline, const std::string& settingsFile) {
     ASSERT_TRUE(game) << error;
 }
 
-bool StartUpJourney::ReachMenu(double guard) {
-    for (double t = 0; t < guard; t += 0.25) {
+bool StartUpJourney::ReachMenu(double guard, bool realPace) {
+    constexpr double kStep = 0.25;
+    for (double t = 0; t < guard; t += kStep) {
         if (game->world().findScene(KTConstants::MENU_SCENE)) {
             game->wait(0.1);  // its first frame
             return true;
         }
         if (game->ended()) return false;
-        game->wait(0.25);
+        const auto stepEnd = std::chrono::steady_clock::now() + std::chrono::duration<double>(kStep);
+        game->wait(kStep);
+        if (realPace) std::this_thread::sleep_until(stepEnd);
     }
     return false;
 }

@@ -20,8 +20,9 @@ class StartUpJourney : public ::testing::Test {
 
     // Starts the game on the journey's data folder.
     void Start(bool offline = false, const std::string& settingsFile = {});
-    // Runs frames until the menu scene is there; answers whether it came.
-    bool ReachMenu(double guard = kStartGuardSeconds);
+    // Runs frames until the menu scene is there; answers whether it came. With `realPace`, game
+    // time keeps step with the wall clock, for servers that answer in real time.
+    bool ReachMenu(double guard = kStartGuardSeconds, bool realPace = false);
     // Closes the game as closing its window does.
     void Close();
     GameDirector* Hub();

@@ -5,7 +5,9 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <fstream>
+#include <thread>
 
 #include "catalogue/KTMetaDataModel.h"
 #include "catalogue/KTNetworkController.h"
@@ -16,7 +18,9 @@
 #include "engine/core/World.h"
 #include "journeys/StartUpJourney.h"
 #include "local/LocalService.h"
+#include "platform/HttpClient.h"
 #include "platform/PrefStore.h"
+#include "platform/backend/BackendServices.h"
 #include "platform/backend/ParseClient.h"
 #include "support/LogCapture.h"
 
@@ -95,6 +99,39 @@ TEST_F(StartUp, TheFirstStartFetchesEverythingAndTheSecondTakesTheCaches) {
     EXPECT_EQ(PlayerId(Hub()), firstPlayer);
     EXPECT_EQ(std::filesystem::last_write_time(data.path() / "rateus_bg.png"), unpackedAt)
         << "no second unpack";
+}
+
+// Against Parse Server and the S3 server that ./test starts: a first start signs a new player up,
+// whose row and state row the backend then holds, and the next start logs the same player in.
+TEST_F(StartUp, AFirstStartOnTheRealServicesSignsUpAPlayerWhomTheNextStartRemembers) {
+    auto real = backend_testing::RealServices();
+    if (!real) GTEST_SKIP() << "the real services are not running: ./test starts them (TESSORA_SERVICES)";
+    Start(/*offline=*/false, real->settingsFile);
+    ASSERT_TRUE(ReachMenu(kStartGuardSeconds, /*realPace=*/true));
+    GameDirector* hub = Hub();
+    ASSERT_TRUE(hub->UserModel);
+    const std::string player = PlayerId(hub);
+    ASSERT_FALSE(player.empty());
+    EXPECT_TRUE(hub->Network()->isConnected);
+    ASSERT_TRUE(hub->MetaDataModel);
+    EXPECT_FALSE(hub->MetaDataModel->_subCategoryModelList.empty());
+    Close();
+
+    // The backend has the player, as its operator sees it.
+    platform::HttpClient http(real->transport);
+    auto row = http.Get(real->settings.serverUrl + "users/" + player,
+                        {{"X-Parse-Application-Id", real->settings.applicationId},
+                         {"X-Parse-Master-Key", real->settings.masterKey}});
+    while (!row.IsDone()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_TRUE(row.Succeeded());
+    auto user = platform::json::Parse(row.Body());
+    ASSERT_TRUE(user && user->is_object()) << row.Body();
+    EXPECT_EQ(user->value("objectId", ""), player);
+    EXPECT_FALSE(user->value("username", "").empty());
+
+    Start(/*offline=*/false, real->settingsFile);
+    ASSERT_TRUE(ReachMenu(kStartGuardSeconds, /*realPace=*/true));
+    EXPECT_EQ(PlayerId(Hub()), player);
 }
 
 TEST_F(StartUp, OfflineWithoutARememberedPlayerTheMenuHasTheBuiltInCatalogueAndNoPlayer) {

@@ -34,18 +34,31 @@ function encodeKey(k) {
     .replace(/[!'()*]/g, (c) => '%' + c.charCodeAt(0).toString(16).toUpperCase());
 }
 
-async function putObject(objectKey, body) {
+async function putObject(objectKey, body, contentType = 'text/plain') {
   const date = new Date().toUTCString();
   const encoded = encodeKey(objectKey);
-  const toSign = `PUT\n\ntext/plain\n\nx-amz-date:${date}\n/${storage.bucket}/${encoded}`;
+  const toSign = `PUT\n\n${contentType}\n\nx-amz-date:${date}\n/${storage.bucket}/${encoded}`;
   const signature = crypto.createHmac('sha1', storage.secretAccessKey).update(toSign).digest('base64');
   const answer = await fetch(`http://${host}:${s3Port}/${storage.bucket}/${encoded}`, {
     method: 'PUT',
-    headers: { 'x-amz-date': date, 'Content-Type': 'text/plain',
+    headers: { 'x-amz-date': date, 'Content-Type': contentType,
       Authorization: `AWS ${storage.accessKeyId}:${signature}` },
     body,
   });
   if (!answer.ok) throw new Error(`storage refused the test object: ${answer.status} ${await answer.text()}`);
+}
+
+// The catalogue's pictures and pack archives, under the keys the built-in service serves them by,
+// so that the shop and the downloads work against these services too.
+const kContentTypes = { '.jpg': 'image/jpeg', '.png': 'image/png', '.zip': 'application/zip' };
+async function upload(folder) {
+  const root = path.join(catalogueDir, folder);
+  if (!fs.existsSync(root)) return;
+  const files = fs.readdirSync(root, { recursive: true }).filter((f) => fs.statSync(path.join(root, f)).isFile());
+  for (const file of files.sort()) {
+    const type = kContentTypes[path.extname(file).toLowerCase()] || 'application/octet-stream';
+    await putObject(`${folder}/${file.split(path.sep).join('/')}`, fs.readFileSync(path.join(root, file)), type);
+  }
 }
 
 // The catalogue's rows, with their ids, as the built-in service holds them.
@@ -86,6 +99,8 @@ async function main() {
     configureBuckets: [{ name: storage.bucket }] });
   await s3.run();
   await putObject(keyWithBlanks, keyWithBlanksBytes);
+  await upload('packs');
+  await upload('promotions');
 
   await ParseServer.startApp({
     appId: keys.applicationId,
