@@ -38,19 +38,21 @@ constexpr float kTitleWidth = 1300;
 constexpr float kTabsFromTop = 240;
 constexpr glm::vec2 kTab{340, 112};
 constexpr float kTabGap = 16;
-constexpr float kStripY = 60;
-constexpr float kStripHeight = 700;
-constexpr float kStripLoadingY = -300;
-constexpr float kPictureTitleY = -330;
-constexpr float kCounterY = -400;
-constexpr float kPremiumY = -545;
+constexpr float kStripY = 50;
+constexpr float kStripHeight = 800;
+constexpr float kStripLoadingY = -345;
+constexpr float kPictureTitleY = -385;
+constexpr float kCounterY = -460;
+constexpr float kPremiumY = -605;
 constexpr glm::vec2 kPremiumSize{1100, 190};
 constexpr float kPremiumPictureScale = 0.32f;
 constexpr float kBottomRowFromBottom = 108;
 constexpr float kRandomX = -560;
 constexpr float kBarWidth = 700;
 // --- The cell. ---
-constexpr glm::vec2 kCell{720, 614};
+// As large as the room between the tabs and the picture's name allows: the pictures are what
+// the player chooses by.
+constexpr glm::vec2 kCell{830, 708};
 constexpr float kCellInset = 14;
 constexpr float kCellBarWidth = 420;
 constexpr float kCellBarStep = 52;
