@@ -27,10 +27,28 @@ void KTAvatarHandler::SetFBImage(std::string imageName, std::string url) {
     if (!hub) return;
     const platform::DataDir& dir = *hub->Context().dataDir;
     if (!Utility::IsFileExistInDocumentDirectory(dir, imageName)) {
+        pending_ = true;
+        pendingName_ = imageName;
+        pendingUrl_ = url;
+        if (!object().activeInHierarchy()) {
+            if (engine::Object* busy = _indicator.get()) busy->setActive(false);
+            return;
+        }
         startRoutine(&KTAvatarHandler::SaveFacebookImageToDirectory, std::move(imageName), std::move(url));
         return;
     }
+    pending_ = false;
     ShowPhoto(Utility::RetriveImageTexture(dir, imageName));
+}
+
+void KTAvatarHandler::onEnable() {
+    if (!pending_) return;
+    if (engine::Object* busy = _indicator.get()) busy->setActive(true);
+    SetFBImage(pendingName_, pendingUrl_);
+}
+
+void KTAvatarHandler::onDisable() {
+    if (engine::Object* busy = _indicator.get(); pending_ && busy) busy->setActive(false);
 }
 
 engine::Routine KTAvatarHandler::SaveFacebookImageToDirectory(std::string imageName, std::string url) {
@@ -39,6 +57,8 @@ engine::Routine KTAvatarHandler::SaveFacebookImageToDirectory(std::string imageN
     if (!network) co_return;
     platform::HttpHandle request = network->Http().Get(url);
     while (!request.IsDone()) co_await nextFrame();
+    // Answered, well or badly: the next open asks again if nothing was kept.
+    pending_ = false;
     if (engine::Object* busy = _indicator.get()) busy->setActive(false);
     if (const platform::Error* error = request.GetError()) {
         spdlog::warn("profile photo {}: {}", url, error->message);

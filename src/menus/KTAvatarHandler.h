@@ -25,7 +25,18 @@ class KTAvatarHandler : public engine::Component {
     void UpdateAvatar();
     void SetFBImage(std::string imageName, std::string url);
 
+  protected:
+    void onEnable() override;
+    void onDisable() override;
+
   private:
+    // A fetch asked for while the picture is hidden (the header's, on the home screen), or cut
+    // off by a hide, since routines end with their object: it is asked for again when the picture
+    // shows, and no busy mark is left turning meanwhile.
+    bool pending_ = false;
+    std::string pendingName_;
+    std::string pendingUrl_;
+
     engine::Routine SaveFacebookImageToDirectory(std::string imageName, std::string url);
     void ShowPhoto(const engine::TexturePtr& photo);
 };

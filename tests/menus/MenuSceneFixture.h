@@ -1,7 +1,10 @@
 #pragma once
 // The menu scene as the game builds it, in a run without the frame loop: the hub with the
-// services the menus use, the small test catalogue, and the player when a test wants one.
+// services the menus use, the small test catalogue, and the player when a test wants one. Its
+// requests fail as no network would, unless the test hands in a transport of its own.
 #include <gtest/gtest.h>
+
+#include <memory>
 
 #include "catalogue/KTUserModel.h"
 #include "core/GameDirector.h"
@@ -20,7 +23,8 @@ namespace menus_testing {
 
 class MenuScene : public ::testing::Test {
   protected:
-    MenuScene() {
+    explicit MenuScene(std::shared_ptr<platform::HttpTransport> transport = nullptr)
+        : game{false, std::move(transport)} {
         hub = &game.AddHub();
         hub->object().add<KTPremiumPackTimer>();
         hub->object().add<GameStateManager>(game.dir());
@@ -38,7 +42,7 @@ class MenuScene : public ::testing::Test {
     KTMainMenuHudController& Host() { return *menus::PopupHost(game.world()); }
     KTMyCollectionMenu& Collection() { return *menus::Collection(game.world()); }
 
-    testing_support::GameFixture game{false};
+    testing_support::GameFixture game;
     GameDirector* hub = nullptr;
 };
 

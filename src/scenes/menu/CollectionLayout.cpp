@@ -38,22 +38,27 @@ constexpr float kTitleWidth = 1300;
 constexpr float kTabsFromTop = 240;
 constexpr glm::vec2 kTab{340, 112};
 constexpr float kTabGap = 16;
-constexpr float kStripY = 60;
-constexpr float kStripHeight = 700;
-constexpr float kStripLoadingY = -300;
-constexpr float kPictureTitleY = -330;
-constexpr float kCounterY = -400;
-constexpr float kPremiumY = -545;
+constexpr float kStripY = 50;
+constexpr float kStripHeight = 800;
+constexpr float kStripLoadingY = -345;
+constexpr float kPictureTitleY = -385;
+constexpr float kCounterY = -460;
+constexpr float kPremiumY = -605;
 constexpr glm::vec2 kPremiumSize{1100, 190};
 constexpr float kPremiumPictureScale = 0.32f;
 constexpr float kBottomRowFromBottom = 108;
 constexpr float kRandomX = -560;
 constexpr float kBarWidth = 700;
 // --- The cell. ---
-constexpr glm::vec2 kCell{720, 614};
+// As large as the room between the tabs and the picture's name allows: the pictures are what
+// the player chooses by.
+constexpr glm::vec2 kCell{830, 708};
 constexpr float kCellInset = 14;
 constexpr float kCellBarWidth = 420;
 constexpr float kCellBarStep = 52;
+constexpr float kCellBarHeight = 44;
+constexpr float kCellBarGap = kCellBarStep - kCellBarHeight;
+constexpr float kCellBarsLift = 14;
 constexpr float kBadgeInset = 28;
 constexpr float kCreditHeight = 64;
 
@@ -362,15 +367,28 @@ void BuildCell(engine::Object& root) {
     ui::Node creditText = ui::Label(credit, "Text", "", theme::TextRole::Caption).stretch(16);
     credit.hidden();
 
+    // The bars stand on the credit line and read from the top in the order they fill (42 pieces
+    // first); the column holds only the bars shown, so one bar sits just above the line.
+    const float barsHeight = kCellBarStep * static_cast<float>(script._progress.size()) - kCellBarGap;
+    ui::Node bars = ui::Panel(mount, "Progress").anchor({0.5f, 0}).size(kCellBarWidth + 200, barsHeight);
+    bars.object().transform().setPivot({0.5f, 0});
+    bars.at(0, kCellInset + kCreditHeight + kCellBarsLift);
+    auto& column = bars.object().add<engine::VerticalLayoutGroup>();
+    column.setSpacing(kCellBarGap);
+    column.setChildAlignment(engine::ChildAlignment::Bottom);
+    column.setControlChildSize(true, true);
+    column.setForceExpand(false, false);
     for (std::size_t i = 0; i < script._progress.size(); ++i) {
         ui::Node bar =
-            ui::Panel(mount, "Progress " + std::to_string(i)).anchor({0.5f, 0}).size(kCellBarWidth + 200, 44);
-        bar.at(0, kCellInset + kCreditHeight + 36 + kCellBarStep * static_cast<float>(i));
+            ui::Panel(bars, "Progress " + std::to_string(i)).size(kCellBarWidth + 200, kCellBarHeight);
+        auto& element = bar.object().add<engine::LayoutElement>();
+        element.setPreferredWidth(kCellBarWidth + 200);
+        element.setPreferredHeight(kCellBarHeight);
         auto& back = bar.object().add<engine::Image>();
         back.setColor(theme::kDim);
         back.setRaycastTarget(false);
         ui::Node name = ui::Label(bar, "Name", "", theme::TextRole::Caption)
-                            .size(150, 44)
+                            .size(150, kCellBarHeight)
                             .at(-(kCellBarWidth + 200) / 2 + 90, 0);
         ui::Node slider = SliderBar(bar, "Bar", kCellBarWidth).at(80, 0);
         bar.hidden();

@@ -6,6 +6,7 @@
 #include "engine/core/World.h"
 #include "engine/draw/Image.h"
 #include "engine/draw/RawImage.h"
+#include "engine/draw/Shadow.h"
 #include "engine/draw/Text.h"
 #include "menus/HomeAnimationImage.h"
 #include "menus/HomeScreenAnimationTween.h"
@@ -25,9 +26,15 @@ constexpr float kPan = 500;
 constexpr std::array<const char*, HomeScreenAnimationTween::kPictureCount> kSlides = {
     "Slideshow/1", "Slideshow/2", "Slideshow/3", "Slideshow/4", "Slideshow/5"};
 
-constexpr float kTopShade = 460;
-constexpr float kBottomShade = 540;
-constexpr engine::Color kShade{theme::kGround.r, theme::kGround.g, theme::kGround.b, 215};
+// The shades quiet the picture where the name and the buttons stand, deep enough under the name
+// that it reads over snow and cloud, and clear of the picture's middle.
+constexpr float kTopShade = 720;
+constexpr float kBottomShade = 560;
+constexpr engine::Color kShade{theme::kGround.r, theme::kGround.g, theme::kGround.b, 235};
+// The name and its line lift off the picture on a soft shadow of their own.
+constexpr engine::Color kTitleShadow{0, 0, 0, 150};
+constexpr glm::vec2 kTitleShadowOffset{0, -6};
+constexpr float kTitleShadowSoftness = 18;
 constexpr float kTitleTop = 250;
 constexpr float kLogoY = 130;
 constexpr float kLogoSize = 120;
@@ -44,9 +51,7 @@ ui::Node Slide(engine::Object& parent, std::string name, glm::vec2 cover) {
     glm::vec2 size = cover;
     size.x = std::max(size.x, size.y * kPictureAspect);
     size.y = size.x / kPictureAspect;
-    ui::Node picture = Picture(parent, std::move(name), size);
-    picture.object().get<engine::RawImage>()->setColor(theme::kGround);
-    return picture;
+    return Picture(parent, std::move(name), size);
 }
 
 void Build(engine::Object& root) {
@@ -102,13 +107,17 @@ void Build(engine::Object& root) {
 
     ui::Node title = ui::Panel(root, "Title").anchor({0.5f, 1}).size(1400, 400).at(0, -kTitleTop);
     ui::Icon(title, "Logo", engine::icons::kPuzzle, kLogoSize, theme::kAccent).at(0, kLogoY);
-    ui::Label(title, "Name", "Tessora", theme::TextRole::Display).size(1200, 200).at(0, 0);
-    ui::Label(title, "Tagline", "Jigsaw puzzles for a quiet evening", theme::TextRole::Body)
-        .size(1200, 70)
-        .at(0, kTaglineY)
-        .object()
-        .get<engine::Text>()
-        ->setColor(theme::kTextMuted);
+    ui::Node name = ui::Label(title, "Name", "Tessora", theme::TextRole::Display).size(1200, 200).at(0, 0);
+    ui::Node tagline =
+        ui::Label(title, "Tagline", "Jigsaw puzzles for a quiet evening", theme::TextRole::Body)
+            .size(1200, 70)
+            .at(0, kTaglineY);
+    for (const ui::Node* line : {&name, &tagline}) {
+        auto& lift = line->object().add<engine::Shadow>();
+        lift.setEffectColor(kTitleShadow);
+        lift.setEffectDistance(kTitleShadowOffset);
+        lift.setSoftness(kTitleShadowSoftness);
+    }
 
     // The shop stands left of Settings when the scene holds one; else Settings stands alone.
     const bool shop = world.hasTemplate("Menu - Shop");

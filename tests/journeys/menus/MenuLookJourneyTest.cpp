@@ -29,7 +29,7 @@ namespace fs = std::filesystem;
 
 struct Device {
     const char* name;
-    const char* spec;
+    const char* screen;
 };
 
 class MenuLook : public MenuJourney, public ::testing::WithParamInterface<Device> {
@@ -37,7 +37,7 @@ class MenuLook : public MenuJourney, public ::testing::WithParamInterface<Device
     void StartHere(bool offline = false) {
         driver::DriverOptions options;
         options.game.dataDir = data.path().string();
-        options.game.device = *app::ParseDevice(GetParam().spec);
+        options.game.device = *app::ParseDevice(GetParam().screen);
         options.offline = offline;
         std::string error;
         game = driver::Driver::Start(options, error);
