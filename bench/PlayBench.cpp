@@ -4,6 +4,7 @@
 // it adds to the process (target under 100 MB), and what is left after fifty trips into a puzzle
 // and out again (target: nothing lasting), read from the process's resident set.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -93,7 +94,10 @@ void SaveOf550(benchmark::State& bench) {
 }
 BENCHMARK(SaveOf550)->Unit(benchmark::kMillisecond);
 
-double ResidentMegabytes() {
+double ResidentMegabytes(bool trimmed = false) {
+    // The allocator keeps freed pages for later use; trimmed first, what stays is what the
+    // process still holds.
+    if (trimmed) ::malloc_trim(0);
     std::ifstream statm("/proc/self/statm");
     long size = 0, resident = 0;
     statm >> size >> resident;
@@ -118,9 +122,10 @@ bool Ready(driver::Driver& game) {
     return driver::ReadBoard(game, why).has_value();
 }
 
-// Into a puzzle until its board takes touches, and out again through the pause menu's Exit.
+// Into a puzzle until its board takes touches, and out again through the pause menu's Exit. The
+// way out saves the game, so every trip after the first continues it, as the menu would offer.
 bool Trip(driver::Driver& game, int pieces) {
-    if (!driver::StartPuzzle(game, {pieces, false, true, false}).ok()) return false;
+    if (!driver::StartPuzzle(game, {pieces, false, true, true}).ok()) return false;
     if (!WaitFor(
             game, [&] { return Ready(game); }, 120))
         return false;
@@ -156,6 +161,7 @@ void PuzzleMemory(benchmark::State& bench) {
             *game, [&] { return InMenu(*game); }, 30);
         game->wait(1);
         const double afterFirst = ResidentMegabytes();
+        const double afterFirstTrimmed = ResidentMegabytes(true);
         for (int trip = 1; trip < kTrips; ++trip)
             if (!Trip(*game, 550)) {
                 bench.SkipWithError("a trip into the puzzle did not come back");
@@ -163,8 +169,10 @@ void PuzzleMemory(benchmark::State& bench) {
             }
         game->wait(1);
         const double afterAll = ResidentMegabytes();
+        const double afterAllTrimmed = ResidentMegabytes(true);
         bench.counters["mb_added_by_550_puzzle"] = inPuzzle - menu;
-        bench.counters["mb_lasting_after_50_trips"] = afterAll - afterFirst;
+        bench.counters["mb_lasting_after_50_trips"] = afterAllTrimmed - afterFirstTrimmed;
+        bench.counters["mb_lasting_untrimmed"] = afterAll - afterFirst;
         game->quit();
     }
 }

@@ -261,6 +261,8 @@ void GamePlayManager::LeaveToMenu(bool clearWonFlag) {
     GameDirector* hub = Hub();
     if (!hub) return;
     hub->isGamePlayed = true;
+    // A collect under way ends here, its flying pieces in the tray, before anything is written.
+    if (PowerUpManager* powerUps = GetPowerUpManager()) powerUps->EndCollect();
     // Saved while the won flag still says what this puzzle did: a completion whose record the win
     // dropped is written by the states file alone.
     if (isGameLoaded) hub->SaveGameState();

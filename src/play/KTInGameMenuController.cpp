@@ -410,6 +410,8 @@ void KTInGameMenuController::Fold(bool fold) {
         TopBarDone();
         return;
     }
+    // Folded, the bar is a sliver a thousandth wide whose switches would still show as a line.
+    if (!fold) bar->setActive(true);
     const float frames = 2 * world().time().deltaTime;
     tween(*bar)
         .scale(fold ? glm::vec3{kEyeFolded, 1, 1} : glm::vec3{1, 1, 1}, seconds + frames)
@@ -419,6 +421,7 @@ void KTInGameMenuController::Fold(bool fold) {
 
 void KTInGameMenuController::TopBarDone() {
     topMenuInAnimation = false;
+    if (engine::Object* bar = topBar.get(); bar && isTopMenuClosed) bar->setActive(false);
 }
 
 bool KTInGameMenuController::StoreSwitch(engine::Toggle* toggle, engine::Graphic* label,

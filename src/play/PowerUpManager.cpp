@@ -7,6 +7,7 @@
 #include "board/pieces/Tile.h"
 #include "board/tray/FBListViewController.h"
 #include "core/GameDirector.h"
+#include "devtools/DevTool.h"
 #include "engine/core/Tween.h"
 #include "engine/core/World.h"
 #include "engine/draw/Image.h"
@@ -153,91 +154,10 @@ void PowerUpManager::MarkPowerUpAnimationAsComplete() {
 
 engine::Routine PowerUpManager::ReturnConnectedPieces() {
     while (!shouldStart) co_await seconds(kReturnPollSeconds);
-    startRoutine(&PowerUpManager::Return);
-}
-
-engine::Routine PowerUpManager::Return() {
-    Board* board = GetBoard();
-    if (!board || !board->HasState()) {
+    if (DevTool* devTool = DevTool::Instance(world()))
+        devTool->TestReturnFeature();
+    else
         FinishReturn();
-        co_return;
-    }
-    // The centres of the picture's outermost cells.
-    const int hD = board->pieceHorizontalDistance;
-    const int vD = board->pieceVerticalDistance;
-    const int minX = hD / 2;
-    const int minY = vD / 2;
-    const int maxX = hD * board->columns - hD / 2;
-    const int maxY = vD * board->rows - vD / 2;
-    for (int group = 0; group < board->PieceCount(); ++group) {
-        board = GetBoard();
-        if (!board) break;
-        const board::BoardState& state = board->State();
-        std::vector<int> members = state.Members(group);
-        if (members.size() < 2 || !state.OnBoard(members[0]) || state.Piece(members[0]).held) continue;
-        std::sort(members.begin(), members.end());
-        glm::ivec2 low = state.Position(members[0]);
-        glm::ivec2 high = low;
-        int left = members[0], right = members[0], bottom = members[0], top = members[0];
-        for (int id : members) {
-            const glm::ivec2 at = state.Position(id);
-            if (at.x <= low.x) low.x = at.x, left = id;
-            if (at.y <= low.y) low.y = at.y, bottom = id;
-            if (at.x >= high.x) high.x = at.x, right = id;
-            if (at.y >= high.y) high.y = at.y, top = id;
-        }
-        const bool tooLeft = low.x < minX;
-        const bool tooRight = high.x > maxX;
-        const bool tooLow = low.y < minY;
-        const bool tooHigh = high.y > maxY;
-        spdlog::debug("~~~ group {}: left {} right {} down {} up {}", group, tooLeft, tooRight, tooLow,
-                      tooHigh);
-        if (!tooLeft && !tooRight && !tooLow && !tooHigh) continue;
-
-        int chosen = -1;
-        int targetX = 0;
-        if (tooLeft) chosen = left, targetX = minX;
-        if (tooRight) chosen = right, targetX = maxX;
-        int shift = 0;
-        if (tooHigh) {
-            if (chosen < 0) chosen = top, targetX = state.Position(top).x;
-            shift = maxY - high.y;
-        }
-        if (tooLow) {
-            if (chosen < 0) chosen = bottom, targetX = state.Position(bottom).x;
-            shift = minY - low.y;
-        }
-        Tile* first = board->TileById(members[0]);
-        Tile* tile = board->TileById(chosen);
-        auto* handler = tile ? tile->object().get<KTTileHandler>() : nullptr;
-        if (!first || !handler) continue;
-        const glm::ivec2 from = state.Position(chosen);
-        const float restingZ = first->object().transform().localPosition().z;
-        handler->HandleOnFingerDown(handler);
-        handler->HandleOnDragBegin(handler);
-        if (!handler->Dragging()) continue;
-        // The piece's own space is the board's, moved with its group: the same step either way.
-        const glm::vec3 local = tile->object().transform().localPosition();
-        const glm::vec3 target{local.x + static_cast<float>(targetX - from.x),
-                               local.y + static_cast<float>(from.y + shift - from.y), restingZ};
-        engine::tween(tile->object())
-            .moveLocal(target, kReturnMoveSeconds)
-            .ease(engine::Ease::OutQuad)
-            .then(this, &PowerUpManager::OnTileSnapAnimationCompleted);
-        engine::Handle<KTTileHandler> held(handler);
-        co_await seconds(kReturnHoldSeconds);
-        if (KTTileHandler* h = held.get()) {
-            h->HandleOnFingerUp(h);
-            h->HandleOnDragEnd(h);
-        }
-        co_await seconds(kReturnNextSeconds);
-    }
-    FinishReturn();
-    co_await seconds(kReturnEndSeconds);
-}
-
-void PowerUpManager::OnTileSnapAnimationCompleted() {
-    spdlog::debug("~~~~~~~~~OnTileSnapAnimationCompleted");
 }
 
 void PowerUpManager::FinishReturn() {
@@ -249,6 +169,7 @@ void PowerUpManager::FinishReturn() {
 void PowerUpManager::EndCollect() {
     if (!collecting_) return;
     stopAllRoutines();
+    if (DevTool* devTool = DevTool::Instance(world())) devTool->StopReturn();
     cancelInvoke();
     const std::vector<engine::Handle<Tile>> flying = flying_;
     for (const engine::Handle<Tile>& tile : flying) Landed(tile);

@@ -57,6 +57,9 @@ class PowerUpManager : public engine::Component {
     void ResetScale(Tile& tile);
     // Ends a collect under way at once.
     void EndCollect();
+    // The end of the return step (run by the DevTool): drags on, the cover gone.
+    void FinishReturn();
+    Board* GetBoard() const;
 
   protected:
     void onDestroy() override;
@@ -64,12 +67,8 @@ class PowerUpManager : public engine::Component {
   private:
     engine::Routine ResetCellsInInventory();
     engine::Routine ReturnConnectedPieces();
-    engine::Routine Return();
-    void OnTileSnapAnimationCompleted();
     void Landed(engine::Handle<Tile> tile);
-    void FinishReturn();
     GamePlayManager* Play() const;
-    Board* GetBoard() const;
     FBListViewController* Tray() const;
 
     bool _onlyBorderTiles = false;

@@ -200,6 +200,24 @@ TEST_F(Flow, ThePowerUpsAndARestartInTheMiddleOfACollect) {
     for (int id = 0; id < board->PieceCount(); ++id) EXPECT_TRUE(board->State().InTray(id)) << id;
     EXPECT_EQ(Play()->progressModel->Counter(play::KTPuzzleType::x42, false, true), 1);
     ASSERT_TRUE(Place(5)) << "drags work after the restart";
+
+    // A collect ended by leaving: the puzzle continued next starts with drags on, and its pieces
+    // take fingers.
+    ASSERT_TRUE(Place(20));
+    ASSERT_TRUE(powerUps->StartCollect());
+    game->wait(0.2);
+    game->back();
+    game->wait(0.6);
+    Press("YES");
+    ASSERT_TRUE(BackToMenu());
+    ASSERT_TRUE(OpenPuzzle(42, false, true, true));
+    EXPECT_TRUE(GetBoard()->canHandle);
+    EXPECT_FALSE(Play()->GetPowerUpManager()->Collecting());
+    EXPECT_TRUE(Play()->GetPowerUpManager()->PowerUpAnimationCompleted());
+    for (int id : {5, 20}) EXPECT_TRUE(GetBoard()->State().InTray(id)) << "collected before the way out";
+    auto next = VisibleTrayPiece();
+    ASSERT_TRUE(next);
+    EXPECT_TRUE(Place(*next));
 }
 
 TEST_F(Flow, ThePauseMenuHoldsTheClockAndATapBesideItLetsItRun) {

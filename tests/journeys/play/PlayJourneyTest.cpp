@@ -7,6 +7,7 @@
 
 #include "board/Board.h"
 #include "core/GameDirector.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
 #include "platform/Json.h"
 #include "play/GamePlayManager.h"
@@ -30,11 +31,19 @@ TEST_F(Puzzle, ANewGameSolvedByFingerEndsInTheCompletionFile) {
     ASSERT_TRUE(ReachMenu());
     ASSERT_TRUE(OpenPuzzle(42, false, true, false));
     const std::string id = PuzzleId();
+    engine::Object* music = game->world().find("MusicObject");
+    ASSERT_TRUE(music);
+    auto* source = music->get<engine::AudioSource>();
+    ASSERT_TRUE(source);
+    EXPECT_TRUE(source->isPlaying()) << "the music starts with the puzzle";
+    const float volume = source->volume();
+    EXPECT_GT(volume, 0);
     PlacePieces();
     Board* board = GetBoard();
     ASSERT_TRUE(board);
     EXPECT_TRUE(board->IsCompleted());
     game->wait(2.5);
+    EXPECT_LT(source->volume(), volume / 10) << "and fades at the win";
     ASSERT_TRUE(Play() && Play()->winnerScreen && Play()->winnerScreen->activeInHierarchy());
     Press("Button - Done");
     ASSERT_TRUE(BackToMenu());

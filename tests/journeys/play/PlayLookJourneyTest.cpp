@@ -5,6 +5,8 @@
 // action amber.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 
 #include "core/GameDirector.h"
@@ -73,6 +75,8 @@ TEST_P(PlayLook, EveryScreenOfAPuzzle) {
     }));
     Shot("board");
     ExpectClear({"Button - Menu", "Button - Eye", "Button - Tools"});
+    game->wait(1.5);  // the pinch hint comes a moment after the opening zoom
+    Shot("tutorial");
 
     Press("Button - Menu");
     game->wait(0.5);
@@ -128,8 +132,34 @@ TEST_P(PlayLook, EveryScreenOfAPuzzle) {
         << "the way back is the main action";
 }
 
-INSTANTIATE_TEST_SUITE_P(Devices, PlayLook, ::testing::Values("tablet", "phone"),
-                         [](const auto& info) { return std::string(info.param); });
+// A board half done as a player leaves it: the picture growing from its true cells, the rest in
+// the tray, at the smallest and the largest count.
+TEST_P(PlayLook, HalfDoneBoards) {
+    Start(GetParam());
+    ASSERT_TRUE(ReachMenu());
+    Hub()->Preferences().SetInt("IsPinchZoomTutorialShown", 1);
+    for (int pieces : {42, 550}) {
+        SCOPED_TRACE(pieces);
+        ASSERT_TRUE(OpenPuzzle(pieces, false, true, false));
+        PlacePieces(pieces / 2);
+        game->wait(0.5);
+        Shot("half-" + std::to_string(pieces));
+        ExpectClear({"Button - Menu", "Button - Eye", "Button - Tools"});
+        Press("Button - Menu");
+        game->wait(0.5);
+        Press("Button - Exit");
+        ASSERT_TRUE(BackToMenu());
+    }
+}
+
+// The tablet, the phone, and a phone of 2.2:1.
+INSTANTIATE_TEST_SUITE_P(Devices, PlayLook, ::testing::Values("tablet", "phone", "2376x1080@400"),
+                         [](const auto& info) {
+                             std::string name = info.param;
+                             std::replace_if(
+                                 name.begin(), name.end(), [](char c) { return !std::isalnum(c); }, '_');
+                             return name;
+                         });
 
 }  // namespace
 }  // namespace journeys
