@@ -16,6 +16,8 @@
 // (KTStoreKitHandlerOverlay.cpp).
 #include <cstdint>
 #include <deque>
+#include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -25,6 +27,8 @@
 #include "engine/core/Handle.h"
 #include "menus/IKTShopScreens.h"
 #include "platform/HttpClient.h"
+#include "platform/Result.h"
+#include "platform/backend/ParseTask.h"
 #include "shop/download/SubcategoryDownloadProgressDelegate.h"
 
 namespace engine {
@@ -71,6 +75,12 @@ class KTStoreKitHandler : public engine::Component,
     static constexpr std::string_view kImagesArchive = "temp.zip";
     static constexpr std::string_view kThumbsArchive = "temp1.zip";
     static constexpr std::string_view kUnpackFolder = ".unpack";
+
+    // How an archive is unpacked into a folder: the app data folder's zip extraction, unless a
+    // test hands in a disk of its own.
+    using Extract = std::function<platform::Status(const std::filesystem::path& archive,
+                                                   const std::filesystem::path& target)>;
+    Extract extractArchive;
 
     // The run's one queue; none once it has gone.
     static KTStoreKitHandler* Instance(engine::World& world);
@@ -124,9 +134,9 @@ class KTStoreKitHandler : public engine::Component,
     // Only once nothing is left to download: hides and clears the overlay.
     void ResetProgressBar();
     // A puzzle starts, or the shop is left by its back button: the overlay hides; the queue goes on.
-    void HideProgressBarOnSceneChange();
+    void HideProgressBarOnSceneChange() override;
     // The home screen starts or opens the shop: the overlay shows again while a download is open.
-    void ShowProgressBarOnSceneChange();
+    void ShowProgressBarOnSceneChange() override;
     void SetDownloadBlocker(bool active) override;
     // The shop opens one of the player's packs: when it is the one that completed last, the
     // overlay is done with.
@@ -159,6 +169,8 @@ class KTStoreKitHandler : public engine::Component,
     void ConfirmedCancel();
     void RefreshCounterText();
     void SetPackState(std::string_view packId, bool inProgress, float progress);
+    void ForEachRecord(std::string_view packId,
+                       const std::function<void(KTDataModel::KTSubCategoryModel&)>& change);
     Pack FindPack(std::string_view packId) const;
 
     // The archives.
@@ -180,11 +192,19 @@ class KTStoreKitHandler : public engine::Component,
     engine::Object* PopupBackground();
     void ShowPopupBackground(bool shown);
     void SetShown(const engine::Handle<engine::Object>& object, bool shown);
-    void AnswerPopup();
-    void KeepScreenOn(bool on);
+    // Answers the popup on screen; says which of the two it was.
+    enum class Popup { CancelConfirmation, DiskFull };
+    Popup AnswerPopup();
+    void CancelHttp();
+    void SavePlayer();
+    engine::Routine WatchPlayerSave(platform::backend::Task<void> save);
     void OnLeavingMenu();
 
+    // Pack ids, the head first, and beside each the record it was got with.
     std::deque<std::string> queue_;
+    std::deque<Pack> queuedRecords_;
+    // The popups shown, in the order they will be answered.
+    std::deque<Popup> popups_;
     int packCount = 0;
     int downloadCount = 1;
     Pack subCatModel;
@@ -198,7 +218,6 @@ class KTStoreKitHandler : public engine::Component,
     float thumbnailDownloadProgress = kQueuedProgress;
     int downloadTries = 0;
     bool cancelDownloading = false;
-    bool diskFullPopup_ = false;
     bool isDownloadingPack = false;
     bool _isDevice = true;
     bool _isDownloadButton = false;
@@ -206,7 +225,6 @@ class KTStoreKitHandler : public engine::Component,
     // Each start of a head is a new attempt; replies and fetches of an older one count for nothing.
     std::uint64_t attempt_ = 0;
     engine::RoutineId poll_;
-    std::unique_ptr<platform::HttpClient> http_;
     platform::HttpHandle httpImages_;
     platform::HttpHandle httpThumbs_;
     engine::Handle<KTMyCollectionMenu> collection_;
