@@ -72,25 +72,17 @@ class PackDownload : public MenuJourney, public ::testing::WithParamInterface<De
 
 TEST_P(PackDownload, APackIsGotDownloadedWithItsOverlayAndOneOfItsPicturesPlayed) {
     ASSERT_NO_FATAL_FAILURE(StartHere());
-    ASSERT_TRUE(WaitFor([&] { return Shown("Button - Play"); }, 8));
+    // The player is on the collection screen, where the overlay's Play shows the new pack.
+    ASSERT_NO_FATAL_FAILURE(PlayFromHome());
     auto pack = Pack("Mountain Views");
-    ASSERT_TRUE(pack);
+    auto other = Pack("Night Skies");
+    ASSERT_TRUE(pack && other);
     ASSERT_FALSE(Exists("Mountain Views/images"));
 
-    // With no network the head fails, is tried again and then waits for Retry.
-    ASSERT_TRUE(game->network(false).ok());
     Queue()->RewardFreePack(pack);
     EXPECT_TRUE(Shown("Download Text"));
     EXPECT_EQ(Counter(), "Downloading... 1 of 1");
-    game->wait(0.1);
     Look("downloading");
-    ASSERT_TRUE(WaitFor([&] { return Queue()->CurrentState() == State::Failed; }, 10));
-    EXPECT_EQ(Counter(), "Download failure");
-    game->wait(0.3);
-    Look("failed");
-
-    ASSERT_TRUE(game->network(true).ok());
-    ASSERT_NO_FATAL_FAILURE(Press("Button - Retry"));
     ASSERT_TRUE(WaitFor([&] { return Queue()->CurrentState() == State::Complete; }, 10));
     EXPECT_EQ(Counter(), "Download Complete");
     EXPECT_TRUE(Exists("Mountain Views/images"));
@@ -99,12 +91,34 @@ TEST_P(PackDownload, APackIsGotDownloadedWithItsOverlayAndOneOfItsPicturesPlayed
     game->wait(0.3);
     Look("complete");
 
+    // With no network the next one fails, is tried again and then waits for Retry.
+    ASSERT_TRUE(game->network(false).ok());
+    Queue()->RewardFreePack(other);
+    ASSERT_TRUE(WaitFor([&] { return Queue()->CurrentState() == State::Failed; }, 10));
+    EXPECT_EQ(Counter(), "Download failure");
+    game->wait(0.3);
+    Look("failed");
+    ASSERT_TRUE(game->network(true).ok());
+    ASSERT_NO_FATAL_FAILURE(Press("Button - Retry"));
+    ASSERT_TRUE(WaitFor([&] { return Queue()->CurrentState() == State::Complete; }, 10));
+    EXPECT_TRUE(Exists("Night Skies/images"));
+    EXPECT_EQ(Queue()->GetDownloadedSubcatModel(), other);
+    Queue()->ResetProgressBar();
+
+    // A third, played once it is in.
+    Queue()->RewardFreePack(pack);
+    ASSERT_TRUE(WaitFor([&] { return Queue()->CurrentState() == State::Complete; }, 10));
+
     // The overlay's Play: the pack on the collection screen, then one of its pictures as a puzzle.
     // The overlay lies over every screen, so its Play is the one in front.
     ASSERT_NO_FATAL_FAILURE(Press("Button - Play"));
+    ASSERT_TRUE(WaitFor([&] {
+        auto shown = Collection()->_currentSubcategory;
+        return shown && shown->SubCatName() == "Mountain Views";
+    }));
+    // The pack's pictures come in once the screen's slide is over.
+    game->wait(1);
     ASSERT_TRUE(StripSettled());
-    ASSERT_TRUE(Collection()->_currentSubcategory);
-    EXPECT_EQ(Collection()->_currentSubcategory->SubCatName(), "Mountain Views");
     EXPECT_FALSE(Queue()->IsOverlayShown());
     ASSERT_NO_FATAL_FAILURE(TapCentredPicture());
     ASSERT_TRUE(WaitFor([&] { return PopupHost()->difficultyPanel && PopupHost()->isAnimComplete; }));
