@@ -35,19 +35,20 @@ constexpr float kTitleFromTop = 110;
 constexpr float kTitleWidth = 1000;
 constexpr float kDetailsFromTop = 210;
 constexpr float kGetWidth = 380;
-constexpr float kStripY = -40;
-constexpr float kStripHeight = 1000;
-constexpr float kMessageFromBottom = 170;
-constexpr float kBarFromBottom = 92;
+constexpr float kStripY = 10;
+constexpr float kStripHeight = 900;
+// Above the download overlay's bar, which takes the bottom 200 units over every menu.
+constexpr float kMessageFromBottom = 290;
+constexpr float kBarFromBottom = 226;
 constexpr float kBarWidth = 900;
 // --- A column: two cells, one above the other. ---
-constexpr glm::vec2 kCell{600, 470};
+constexpr glm::vec2 kCell{600, 430};
 constexpr float kCellGap = 24;
 constexpr float kCellInset = 12;
 constexpr glm::vec2 kGiftSize{200, 200};
 // --- The end panel. ---
-constexpr glm::vec2 kPanel{490, 980};
-constexpr glm::vec2 kTile{450, 268};
+constexpr glm::vec2 kPanel{490, 880};
+constexpr glm::vec2 kTile{450, 236};
 constexpr float kTileGap = 20;
 constexpr float kTileCaption = 64;
 
