@@ -201,7 +201,9 @@ engine::Routine ShopImagesControllerUGUI::InitializeImages(Pack pack) {
     co_await seconds(kFinishBuildSeconds);
     shop::page::RefreshVersionFile(dir, *pack);
     KTStoreKitHandler* queue = KTStoreKitHandler::Instance(world());
-    if (queue && queue->IsSubcategoryInDownloadQueue(pack->SubCatId()))
+    // Got in the moment since the build began, the strip is packing already.
+    const bool packing = strip && strip->isPacked;
+    if (!packing && queue && queue->IsSubcategoryInDownloadQueue(pack->SubCatId()))
         invoke(&ShopImagesControllerUGUI::PackQueued, kPackQueuedSeconds);
     if (grid) {
         const glm::vec2 size = grid->transform().sizeDelta();

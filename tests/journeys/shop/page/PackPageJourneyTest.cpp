@@ -12,6 +12,7 @@
 #include "catalogue/KTMetaDataModel.h"
 #include "catalogue/KTSubCategoryModel.h"
 #include "core/GameDirector.h"
+#include "core/KTConstants.h"
 #include "engine/core/World.h"
 #include "engine/draw/SceneWalk.h"
 #include "engine/draw/Text.h"
@@ -114,19 +115,30 @@ TEST_P(PackPageJourney, OpenAPackGetItWatchItDownloadAndPlayAPicture) {
         },
         10))
         << "every preview comes from the delivery network";
+    game->wait(1);
     EXPECT_TRUE(Shown("FREE"));
     EXPECT_TRUE(Shown("5 PUZZLES"));
     Look("open");
 
+    // The built-in service answers at once; without the network for a moment the download waits,
+    // as a slow one would, and its bar can be seen.
+    ASSERT_TRUE(game->network(false).ok());
     ASSERT_NO_FATAL_FAILURE(Press("Button - Get"));
     EXPECT_TRUE(Shown("OWNED"));
     ASSERT_TRUE(WaitFor(
         [&] { return page->progressSlider.get() && page->progressSlider.get()->object().activeSelf(); }, 5))
         << "the strip packs away and the bar shows";
-    EXPECT_FALSE(page->downloadMsg.get()->text().empty());
+    EXPECT_EQ(page->downloadMsg.get()->text(), KTConstants::DOWNLOADING_IN_BACKGROUNND);
+    EXPECT_EQ(page->subcategoryStackScroller.get()->ContentCount(), 0u) << "every column is packed";
     Look("downloading");
 
-    ASSERT_TRUE(WaitFor([&] { return page->IsPackReady(); }, 60)) << "the download ends";
+    ASSERT_TRUE(game->network(true).ok());
+    if (!WaitFor([&] { return page->IsPackReady(); }, 10)) {
+        // The automatic restarts ran out first: the overlay offers Retry.
+        ASSERT_TRUE(WaitFor([&] { return Shown("Button - Retry"); }, 5));
+        ASSERT_NO_FATAL_FAILURE(Press("Button - Retry"));
+        ASSERT_TRUE(WaitFor([&] { return page->IsPackReady(); }, 30)) << "the download ends";
+    }
     ASSERT_TRUE(WaitFor([&] { return Shown("PLAY"); }, 5));
     Look("downloaded");
 
