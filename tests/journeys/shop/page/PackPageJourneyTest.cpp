@@ -132,13 +132,13 @@ TEST_P(PackPageJourney, OpenAPackGetItWatchItDownloadAndPlayAPicture) {
     EXPECT_EQ(page->subcategoryStackScroller.get()->ContentCount(), 0u) << "every column is packed";
     Look("downloading");
 
+    // Still without the network the download fails, is tried again, and then waits for Retry.
+    ASSERT_TRUE(WaitFor([&] { return Shown("Button - Retry"); }, 30));
+    EXPECT_TRUE(page->progressSlider.get()->object().activeSelf()) << "the page still follows the pack";
     ASSERT_TRUE(game->network(true).ok());
-    if (!WaitFor([&] { return page->IsPackReady(); }, 10)) {
-        // The automatic restarts ran out first: the overlay offers Retry.
-        ASSERT_TRUE(WaitFor([&] { return Shown("Button - Retry"); }, 5));
-        ASSERT_NO_FATAL_FAILURE(Press("Button - Retry"));
-        ASSERT_TRUE(WaitFor([&] { return page->IsPackReady(); }, 30)) << "the download ends";
-    }
+    ASSERT_NO_FATAL_FAILURE(Press("Button - Retry"));
+    // The archives come on threads of their own, in real time: a loaded machine takes longer.
+    ASSERT_TRUE(WaitFor([&] { return page->IsPackReady(); }, 60)) << "the download ends";
     ASSERT_TRUE(WaitFor([&] { return Shown("PLAY"); }, 5));
     Look("downloaded");
 
