@@ -88,6 +88,8 @@ void HomeScreenViewController::start() {
     GameDirector* hub = GameDirector::Instance(world());
     if (!hub) return;
     hub->CheckNetworkConnectivity();
+    // Back from a puzzle, or a restart, while a pack download is open: its overlay shows again.
+    menus::ShowDownloadOverlay(world());
     if (hub->isGamePlayed) {
         if (engine::Animation* a = anim.get()) a->setEnabled(false);
         HomePanel()->setActive(false);
@@ -173,6 +175,7 @@ void HomeScreenViewController::OpenShop() {
     menus::PutShopInFront(world(), true);
     shop->setActive(true);
     front->CreateObjects();
+    menus::ShowDownloadOverlay(world());
     engine::tween(*shop)
         .moveLocal({0, 0, 0}, kSlideSeconds)
         .ease(engine::Ease::InOutSine)

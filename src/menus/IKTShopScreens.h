@@ -35,11 +35,15 @@ class IKTPackPage {
     virtual void ChangePack() = 0;
 };
 
-// The pack download overlay's input blocker: raised while a menu popup is open so that the
-// overlay's buttons take no touch meant for the popup.
+// The pack download overlay as the menus drive it. Its input blocker is raised while a menu
+// popup is open so that the overlay's buttons take no touch meant for the popup.
 class IKTDownloadOverlay {
   public:
     virtual ~IKTDownloadOverlay() = default;
     // Shows or hides the blocker while the overlay shows; otherwise nothing.
     virtual void SetDownloadBlocker(bool isActive) = 0;
+    // The home screen starts, or opens the shop: the overlay shows again while a download is open.
+    virtual void ShowProgressBarOnSceneChange() = 0;
+    // The shop is left by its back button: the overlay hides; the downloads go on.
+    virtual void HideProgressBarOnSceneChange() = 0;
 };

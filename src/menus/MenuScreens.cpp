@@ -67,6 +67,14 @@ void SetDownloadBlocker(engine::World& world, bool isActive) {
     if (auto* overlay = world.findObjectOfType<IKTDownloadOverlay>()) overlay->SetDownloadBlocker(isActive);
 }
 
+void ShowDownloadOverlay(engine::World& world) {
+    if (auto* overlay = world.findObjectOfType<IKTDownloadOverlay>()) overlay->ShowProgressBarOnSceneChange();
+}
+
+void HideDownloadOverlay(engine::World& world) {
+    if (auto* overlay = world.findObjectOfType<IKTDownloadOverlay>()) overlay->HideProgressBarOnSceneChange();
+}
+
 void PutShopInFront(engine::World& world, bool shopInFront) {
     SetOrder(world, kShopCanvas, shopInFront ? kFrontOrder : kBackOrder);
     SetOrder(world, kCollectionCanvas, shopInFront ? kBackOrder : kFrontOrder);

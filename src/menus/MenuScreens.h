@@ -44,6 +44,10 @@ inline constexpr float kPopupWaitY = -1536;
 // Sends a message to the object tagged "Canvas - Popup"; nobody there to take it is no error.
 void SendToPopupHost(engine::World& world, std::string_view message);
 
+// The pack download overlay shows again while a download is open, or hides; the downloads go on.
+void ShowDownloadOverlay(engine::World& world);
+void HideDownloadOverlay(engine::World& world);
+
 // The screens; none while the scene lacks them.
 KTMyCollectionMenu* Collection(engine::World& world);
 KTMainMenuHudController* PopupHost(engine::World& world);

@@ -1,6 +1,7 @@
 // The first scene: the hub and the services that live on its object for the whole run (among them
 // the native plugin bridge, the reminders and push notifications), the popup queue, the backend
-// initialiser, the low-memory watcher, and the loading screen with the start-up steps.
+// initialiser, the low-memory watcher, the pack download queue with its overlay, and the loading
+// screen with the start-up steps.
 #include "catalogue/KTNetworkController.h"
 #include "catalogue/KTParseInitializer.h"
 #include "core/GameDirector.h"
@@ -19,6 +20,7 @@
 #include "scenes/GameScenes.h"
 #include "scenes/LoadingView.h"
 #include "scenes/SoundBank.h"
+#include "scenes/shop/download/DownloadOverlayLayout.h"
 #include "scenes/ui/Layout.h"
 #include "services/FirebaseController.h"
 #include "services/KTAmplitude.h"
@@ -27,6 +29,7 @@
 #include "services/device/KTNativeBridge.h"
 #include "services/device/KTQuitGameScript.h"
 #include "services/device/PushBehaviour.h"
+#include "shop/download/KTImageDownloader.h"
 
 namespace scenes {
 
@@ -74,10 +77,12 @@ void BuildLoadingScene(engine::Scene& scene, const KTRunContext& context) {
     hub.add<KTQuitGameScript>();
     hub.add<PushBehaviour>(context.native.push);
     hub.add<KTPremiumPackTimer>();
+    hub.add<KTImageDownloader>();
 
     scene.createObject("PopupController").add<KTPopupController>();
     scene.createObject("ParseInitializer").add<KTParseInitializer>();
     scene.createObject("LowMemoryTrigger").add<LowMemoryTrigger>();
+    BuildDownloadOverlay(scene);
 
     ui::Node canvas = ui::Canvas(scene, "Canvas - Loading", 0);
     ui::Ground(canvas);

@@ -19,4 +19,9 @@ void NativeReplyQueue::Clear() {
     replies_.clear();
 }
 
+void NativeReplyQueue::Drop(std::string_view receiver) {
+    std::lock_guard lock(mutex_);
+    std::erase_if(replies_, [&](const NativeReply& reply) { return reply.receiver == receiver; });
+}
+
 }  // namespace platform::desktop

@@ -25,6 +25,8 @@ class NativeReplyQueue {
     std::vector<NativeReply> TakeAll();
     // Drops what waits: the replies of a run that has ended mean nothing to the next one.
     void Clear();
+    // Drops what waits for one receiver: the replies of transfers that were called off.
+    void Drop(std::string_view receiver);
 
   private:
     std::mutex mutex_;

@@ -119,8 +119,11 @@ void StorageDownloads::Start(ArchiveKind kind, std::string_view key, std::string
 void StorageDownloads::CancelAll() {
     std::vector<std::unique_ptr<Transfer>> ended;
     {
+        // Under the lock nothing of the ended transfers can be told any more: what they told
+        // before it is withdrawn, so no late progress or end is taken for a later attempt.
         std::lock_guard lock(mutex_);
         ended.swap(transfers_);
+        options_.replies->Drop(kStorageReceiver);
     }
     // Their handles cancel as they go: the half-written files are removed.
     ended.clear();
@@ -187,8 +190,11 @@ bool StorageDownloads::Look(Transfer& transfer) {
             return true;
         }
         const Error* error = transfer.handle.GetError();
-        std::string why = fmt::format("{} {}: {}", CallName(kind), transfer.key,
-                                      error ? error->message : "the transfer ended without an answer");
+        std::string why =
+            fmt::format("{} {}: {}{}", CallName(kind), transfer.key,
+                        error && error->kind == ErrorKind::DiskFull ? fmt::format("{}: ", kDiskFullReason)
+                                                                    : std::string(),
+                        error ? error->message : "the transfer ended without an answer");
         if (std::string code = StorageErrorCode(transfer.handle.Body()); !code.empty()) why += ": " + code;
         Fail(kind, why);
         return true;
@@ -203,8 +209,8 @@ bool StorageDownloads::Look(Transfer& transfer) {
         if (free && *free < needed) {
             transfer.handle.Cancel();
             Fail(kind,
-                 fmt::format("{} {}: the disk is full: {} bytes to come and {} free in {}", CallName(kind),
-                             transfer.key, needed, *free, transfer.file.parent_path().string()));
+                 fmt::format("{} {}: {}: {} bytes to come and {} free in {}", CallName(kind), transfer.key,
+                             kDiskFullReason, needed, *free, transfer.file.parent_path().string()));
             return true;
         }
     }

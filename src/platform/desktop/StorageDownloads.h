@@ -10,8 +10,10 @@
 // the outcome goes to the reply queue: progress as a fraction in decimal text, a failure as
 // LogDownloadingError with the reason, then the archive's end ("true" on a failure). A transfer
 // that is cancelled ends quietly, its half-written file removed and whatever was at the
-// destination kept. An archive announced larger than the free space of its folder is given up at
-// once as a full disk, before it fills the disk for the rest of the game.
+// destination kept; what it had told and the game had not yet taken is withdrawn, so that nothing
+// of it reaches the game after the cancel. An archive announced larger than the free space of its
+// folder is given up at once as a full disk, before it fills the disk for the rest of the game;
+// so is one whose writes the system refuses for want of space or quota.
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
@@ -35,6 +37,9 @@
 namespace platform::desktop {
 
 enum class ArchiveKind { Images, Thumbnails };
+
+// Part of every failure's reason when the disk (or the user's quota) is full.
+inline constexpr std::string_view kDiskFullReason = "the disk is full";
 
 // Free bytes of the file system that holds a folder; none when it cannot be asked.
 using FreeSpaceProbe = std::function<std::optional<std::uint64_t>(const std::filesystem::path& folder)>;
@@ -70,7 +75,7 @@ class StorageDownloads {
     // Fetches the key into the destination (relative to the app data folder; its folder is
     // made when missing). Never fails here: whatever goes wrong is told through the replies.
     void Start(ArchiveKind kind, std::string_view key, std::string_view destination);
-    // Ends both transfers; neither sends an end.
+    // Ends both transfers; neither sends an end, and their replies not yet taken are withdrawn.
     void CancelAll();
     // Whether a transfer of the kind is under way (for tests).
     bool IsRunning(ArchiveKind kind) const;

@@ -1,5 +1,7 @@
 #include "scenes/menu/MenuTemplates.h"
 
+#include "scenes/shop/page/PackPageTemplates.h"
+
 namespace scenes::menu {
 
 void RegisterMenuTemplates(engine::World& world) {
@@ -7,6 +9,7 @@ void RegisterMenuTemplates(engine::World& world) {
     RegisterCollectionTemplates(world);
     RegisterPopupsTemplates(world);
     RegisterPlayPopupTemplates(world);
+    shop::page::RegisterPackPageTemplates(world);
 }
 
 }  // namespace scenes::menu

@@ -20,6 +20,7 @@
 #include "menus/KTMainMenuHudController.h"
 #include "menus/KTMyCollectionMenu.h"
 #include "menus/KTPremiumPackTimer.h"
+#include "menus/MenuScreens.h"
 #include "play/KTPuzzleStatesModel.h"
 #include "play/PuzzleStatesFile.h"
 
@@ -206,7 +207,14 @@ TEST_F(Special, TodaysPremiumPictureAndAnEarlierOneFromItsOwnPack) {
     EXPECT_TRUE(collection->StaticText->activeSelf());
     ASSERT_NO_FATAL_FAILURE(TapCentredPicture());
     game->wait(0.6);
-    EXPECT_TRUE(Calm()) << "no pack page to open yet, and nothing is blocked";
+    EXPECT_TRUE(Calm()) << "nothing is blocked";
+    // The picture's own pack, not yet the player's, opens on its page over this screen; the
+    // page's Back returns here.
+    engine::Object* page = menus::ScreenPanel(game->world(), menus::kShopCanvas, menus::kPackPagePanel);
+    ASSERT_TRUE(page && page->activeInHierarchy());
+    ASSERT_NO_FATAL_FAILURE(Press("Button - Back"));
+    ASSERT_TRUE(WaitFor([&] { return !page->activeInHierarchy(); }));
+    EXPECT_TRUE(collection->myCollectionPanel->activeInHierarchy());
     const auto own = earlier->PremiumModel;
     const int original = earlier->_imageModel.OriginalImageId();
     Hub()->UserModel->UserStateModel().SetPurchaseItemInState(own->SubCatName() == "" ? "" : own->SubCatId(),

@@ -1,6 +1,7 @@
 // The pack archives' downloads: against the built-in service, which checks every signature as
 // the storage service does, and against a small HTTP server on loopback through the real network
 // client, for progress, cancel, a full disk and the memory a large archive takes.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
@@ -210,6 +211,19 @@ TEST_F(LoopbackDownloadsTest, ACancelledDownloadEndsQuietlyAndLeavesNoFileBehind
     EXPECT_EQ(dir_.ReadText("Pack/temp.zip").value(), "old archive");
     for (const auto& e : fs::directory_iterator(dir_.Root() / "Pack"))
         EXPECT_EQ(e.path().filename(), "temp.zip") << "left behind: " << e.path();
+}
+
+TEST_F(LoopbackDownloadsTest, ACancelWithdrawsWhatTheTransferToldAndTheGameHadNotYetTaken) {
+    auto downloads = Loopback("slow");
+    replies_.Post(kGalleryReceiver, kHandleOnImageSave, "true");
+    downloads->Start(ArchiveKind::Images, std::to_string(8 << 20), "Pack/temp.zip");
+    // The game takes nothing meanwhile: progress piles up in the queue, as in a long frame.
+    std::this_thread::sleep_for(500ms);
+    downloads->CancelAll();
+    std::vector<NativeReply> seen;
+    WaitForReply(replies_, kDownloadImagesComplete, seen, 300ms);
+    EXPECT_THAT(Methods(seen), ::testing::ElementsAre(std::string(kHandleOnImageSave)))
+        << "only other receivers' replies stay";
 }
 
 TEST_F(LoopbackDownloadsTest, AnArchiveLargerThanTheFreeSpaceIsGivenUpAsAFullDisk) {

@@ -1,0 +1,146 @@
+// Getting a pack through the driver on the built-in service, on the tablet (4:3), the phone (16:9)
+// and a 2.2:1 phone: the overlay comes up with its counter, the archives arrive through the
+// desktop's storage downloads, Play opens the pack and one of its pictures is played. With the
+// network gone the head fails, restarts and offers Retry, which brings the pack in once the network
+// is back. Shots go to build/<preset>/look/ for looking at; after a restart the pack is still the
+// player's, as the backend keeps it.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "app/Options.h"
+#include "catalogue/KTMetaDataModel.h"
+#include "catalogue/KTSubCategoryModel.h"
+#include "catalogue/KTUserModel.h"
+#include "core/GameDirector.h"
+#include "engine/core/World.h"
+#include "engine/draw/SceneWalk.h"
+#include "engine/draw/Text.h"
+#include "journeys/menus/MenuJourney.h"
+#include "menus/KTMainMenuHudController.h"
+#include "menus/KTMyCollectionMenu.h"
+#include "shop/download/KTStoreKitHandler.h"
+
+namespace journeys {
+namespace {
+
+namespace fs = std::filesystem;
+using State = KTStoreKitHandler::State;
+
+struct Device {
+    const char* name;
+    const char* spec;
+};
+
+class PackDownload : public MenuJourney, public ::testing::WithParamInterface<Device> {
+  protected:
+    void StartHere() {
+        driver::DriverOptions options;
+        options.game.dataDir = data.path().string();
+        options.game.device = *app::ParseDevice(GetParam().spec);
+        std::string error;
+        game = driver::Driver::Start(options, error);
+        ASSERT_TRUE(game) << error;
+        ASSERT_TRUE(ReachMenu());
+    }
+    KTStoreKitHandler* Queue() { return KTStoreKitHandler::Instance(game->world()); }
+    std::shared_ptr<KTDataModel::KTSubCategoryModel> Pack(const std::string& folder) {
+        for (const auto& p : Hub()->MetaDataModel->_subCategoryModelList)
+            if (p && p->SubCatName() == folder) return p;
+        return nullptr;
+    }
+    std::string Counter() { return Queue()->_downloadText ? Queue()->_downloadText->text() : ""; }
+    void Look(const std::string& what) {
+        fs::path dir = fs::path(TESSORA_BINARY_DIR) / "look";
+        fs::create_directories(dir);
+        EXPECT_TRUE(game->shot(dir / ("download-" + what + "-" + GetParam().name + ".png")).ok());
+        // The bar lies whole on the screen, its buttons are touch-sized.
+        const engine::ScreenInfo& screen = game->world().screen();
+        const float unit = static_cast<float>(screen.height) / 1536.0f;
+        for (const driver::ScreenObject& o : game->screen()) {
+            if (o.path.find("/Download Card") == std::string::npos || !o.object) continue;
+            const engine::ScreenRect r = engine::ScreenRectOf(o.object->transform());
+            EXPECT_GE(r.x, -1) << o.path;
+            EXPECT_LE(r.x + r.w, screen.width + 1) << o.path;
+            EXPECT_LE(r.y + r.h, screen.height + 1) << o.path;
+            if (o.path.find("/Button - ") != std::string::npos && !o.path.ends_with("/Text")) {
+                EXPECT_GE(std::min(r.w, r.h), 110 * unit - 1) << o.path;
+            }
+        }
+    }
+};
+
+TEST_P(PackDownload, APackIsGotDownloadedWithItsOverlayAndOneOfItsPicturesPlayed) {
+    ASSERT_NO_FATAL_FAILURE(StartHere());
+    // The player is on the collection screen, where the overlay's Play shows the new pack.
+    ASSERT_NO_FATAL_FAILURE(PlayFromHome());
+    auto pack = Pack("Mountain Views");
+    auto other = Pack("Night Skies");
+    ASSERT_TRUE(pack && other);
+    ASSERT_FALSE(Exists("Mountain Views/images"));
+
+    Queue()->RewardFreePack(pack);
+    EXPECT_TRUE(Shown("Download Text"));
+    EXPECT_EQ(Counter(), "Downloading... 1 of 1");
+    Look("downloading");
+    ASSERT_TRUE(WaitFor([&] { return Queue()->CurrentState() == State::Complete; }, 10));
+    EXPECT_EQ(Counter(), "Download Complete");
+    EXPECT_TRUE(Exists("Mountain Views/images"));
+    EXPECT_TRUE(Exists("Mountain Views/thumb_c"));
+    EXPECT_EQ(pack->Progress(), KTStoreKitHandler::kDoneProgress);
+    game->wait(0.3);
+    Look("complete");
+
+    // With no network the next one fails, is tried again and then waits for Retry.
+    ASSERT_TRUE(game->network(false).ok());
+    Queue()->RewardFreePack(other);
+    ASSERT_TRUE(WaitFor([&] { return Queue()->CurrentState() == State::Failed; }, 10));
+    EXPECT_EQ(Counter(), "Download failure");
+    game->wait(0.3);
+    Look("failed");
+    ASSERT_TRUE(game->network(true).ok());
+    ASSERT_NO_FATAL_FAILURE(Press("Button - Retry"));
+    ASSERT_TRUE(WaitFor([&] { return Queue()->CurrentState() == State::Complete; }, 10));
+    EXPECT_TRUE(Exists("Night Skies/images"));
+    EXPECT_EQ(Queue()->GetDownloadedSubcatModel(), other);
+    Queue()->ResetProgressBar();
+
+    // A third, played once it is in.
+    Queue()->RewardFreePack(pack);
+    ASSERT_TRUE(WaitFor([&] { return Queue()->CurrentState() == State::Complete; }, 10));
+
+    // The overlay's Play: the pack on the collection screen, then one of its pictures as a puzzle.
+    // The overlay lies over every screen, so its Play is the one in front.
+    ASSERT_NO_FATAL_FAILURE(Press("Button - Play"));
+    ASSERT_TRUE(WaitFor([&] {
+        auto shown = Collection()->_currentSubcategory;
+        return shown && shown->SubCatName() == "Mountain Views";
+    }));
+    // The pack's pictures come in once the screen's slide is over.
+    game->wait(1);
+    ASSERT_TRUE(StripSettled());
+    EXPECT_FALSE(Queue()->IsOverlayShown());
+    ASSERT_NO_FATAL_FAILURE(TapCentredPicture());
+    ASSERT_TRUE(WaitFor([&] { return PopupHost()->difficultyPanel && PopupHost()->isAnimComplete; }));
+    ASSERT_NO_FATAL_FAILURE(Press("Toggle - 42"));
+    ASSERT_NO_FATAL_FAILURE(Press("Button - New"));
+    ASSERT_TRUE(PuzzleReady());
+    EXPECT_EQ(Hub()->puzzleImageSubcatName, "Mountain Views");
+    EXPECT_TRUE(Hub()->puzzleImagePath.starts_with("Mountain Views/images/"));
+    game->wait(0.5);
+    Look("playing");
+
+    // After a restart the backend still lists the pack as the player's.
+    Close();
+    ASSERT_NO_FATAL_FAILURE(StartHere());
+    ASSERT_TRUE(Hub()->UserModel);
+    EXPECT_TRUE(Hub()->UserModel->UserStateModel().IsItemAlreadyExist(pack->SubCatId()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, PackDownload,
+                         ::testing::Values(Device{"tablet", "tablet"}, Device{"phone", "phone"},
+                                           Device{"wide", "2400x1080@400"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace journeys
