@@ -19,6 +19,7 @@
 #include "scenes/GameScenes.h"
 #include "scenes/LoadingView.h"
 #include "scenes/SoundBank.h"
+#include "scenes/devtools/DevPanelLayout.h"
 #include "scenes/ui/Layout.h"
 #include "services/FirebaseController.h"
 #include "services/KTAmplitude.h"
@@ -78,6 +79,7 @@ void BuildLoadingScene(engine::Scene& scene, const KTRunContext& context) {
     scene.createObject("PopupController").add<KTPopupController>();
     scene.createObject("ParseInitializer").add<KTParseInitializer>();
     scene.createObject("LowMemoryTrigger").add<LowMemoryTrigger>();
+    BuildDevTool(scene);
 
     ui::Node canvas = ui::Canvas(scene, "Canvas - Loading", 0);
     ui::Ground(canvas);

@@ -194,8 +194,10 @@ TEST_F(PushBehaviourTest, DuringAPuzzleThePlayerIsAskedFirstAndThePackOpensBackO
     EXPECT_TRUE(menu->calls.empty());
     EXPECT_TRUE(push_->WasPushOnGamePlay) << "the pack waits for a menu with the collection screen";
 
+    // The menu's screens choose what shows in their first frame: the test follows it.
     collection = true;
     run_.world().loadScene(KTConstants::MENU_SCENE);
+    run_.game.Step();
     run_.game.Step();
     EXPECT_FALSE(push_->WasPushOnGamePlay);
     EXPECT_EQ(menu->calls, std::vector<std::string>{"CloseAllPopups"});
