@@ -168,6 +168,7 @@ class KTConstants {
         "Your appreciation keeps us going. Would you rate us on the store? It really helps!";
     static constexpr std::string_view PHOTO_LIBRARY_ALREADY_EXIST = "Photo already exist in photo library.";
     static constexpr std::string_view PHOTO_LIBRARY_FAILED = "Failed to save in photo library.";
+    static constexpr std::string_view PHOTO_LIBRARY_SUCCESS = "Successfully saved photo to photo library.";
     static constexpr std::string_view NO_INTERNET_FACEBOOK_POST =
         "Unable to post on Facebook. Can't establish connection to server.";
     static constexpr std::string_view WHATS_NEW_CAPTION = "What's New in {0}";  // {0}: the version

@@ -2,6 +2,7 @@
 
 #include "core/KTRegistry.h"
 #include "engine/core/World.h"
+#include "engine/draw/Text.h"
 
 DevTool* DevTool::Instance(engine::World& world) {
     // One made while a scene is being built is not registered until the build is done.
@@ -22,7 +23,9 @@ void DevTool::awake() {
 
 std::string DevTool::ShuffleSwitchOnOff() {
     shuffle = !shuffle;
-    return ShuffleLabel();
+    const std::string label = ShuffleLabel();
+    if (engine::Text* text = shuffleButtonText.get()) text->setText(label);
+    return label;
 }
 
 std::string DevTool::ShuffleLabel() const {

@@ -20,6 +20,7 @@
 #include "scenes/GameScenes.h"
 #include "scenes/LoadingView.h"
 #include "scenes/SoundBank.h"
+#include "scenes/devtools/DevPanelLayout.h"
 #include "scenes/shop/download/DownloadOverlayLayout.h"
 #include "scenes/ui/Layout.h"
 #include "services/FirebaseController.h"
@@ -83,6 +84,7 @@ void BuildLoadingScene(engine::Scene& scene, const KTRunContext& context) {
     scene.createObject("ParseInitializer").add<KTParseInitializer>();
     scene.createObject("LowMemoryTrigger").add<LowMemoryTrigger>();
     BuildDownloadOverlay(scene);
+    BuildDevTool(scene);
 
     ui::Node canvas = ui::Canvas(scene, "Canvas - Loading", 0);
     ui::Ground(canvas);

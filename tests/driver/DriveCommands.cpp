@@ -174,6 +174,12 @@ const std::map<std::string, Command, std::less<>>& Table() {
               reply["objects"] = std::move(objects);
               return reply;
           }}},
+        {"notify",
+         {"notify JSON",
+          [](Driver& d, const Args& a) -> Json {
+              if (a.rest.empty()) return Json();
+              return FromOutcome(d.notify(a.rest));
+          }}},
         {"network",
          {"network on|off",
           [](Driver& d, const Args& a) -> Json {

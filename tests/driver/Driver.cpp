@@ -82,6 +82,17 @@ std::unique_ptr<Driver> Driver::Start(DriverOptions options, std::string& error)
         }
         d->run_ = std::move(*opened);
         if (d->options_.offline) (void)d->network(false);
+        // As the game's own start: its notification first, later starts' through the channel.
+        platform::desktop::PushClient& push = d->run_->Native().Push();
+        if (d->options_.game.notification) push.Open(*d->options_.game.notification);
+        auto channel = platform::desktop::NotificationChannel::Listen(
+            platform::desktop::ChannelPathFor(*d->dataDir_, app::SystemEnvironment("XDG_RUNTIME_DIR")),
+            [&push](std::string data) { return push.Open(data); });
+        if (channel) {
+            d->channel_ = std::move(*channel);
+        } else {
+            spdlog::warn("later starts cannot hand over notifications: {}", channel.message());
+        }
     }
 
     engine::AppConfig config = app::AppConfigFor(d->options_.game, /*headless=*/true, d->run_.get());
@@ -97,6 +108,7 @@ std::unique_ptr<Driver> Driver::Start(DriverOptions options, std::string& error)
 }
 
 Driver::~Driver() {
+    channel_.reset();
     app_.reset();
     run_.reset();
     lock_.reset();
@@ -115,6 +127,14 @@ Outcome Driver::network(bool on) {
     local::LocalService* service = run_ ? run_->BuiltInService() : nullptr;
     if (!service) return Outcome::Failed("no built-in service answers in this run");
     service->SetOnline(on);
+    return {};
+}
+
+Outcome Driver::notify(const std::string& additionalData) {
+    if (!run_) return Outcome::Failed("no game runs to take a notification");
+    if (!run_->Native().Push().Open(additionalData))
+        return Outcome::Failed("the notification's data is no JSON object");
+    frame();
     return {};
 }
 

@@ -25,6 +25,7 @@
 #include "platform/DateTime.h"
 #include "platform/InstanceLock.h"
 #include "platform/LinkOpener.h"
+#include "platform/desktop/NotificationChannel.h"
 
 namespace engine {
 class Object;
@@ -113,6 +114,12 @@ class Driver {
     void quit();
     // Whether the built-in service answers; fails when a settings file names other services.
     Outcome network(bool on);
+    // An opened push notification with this additional data, then one frame. Fails when the data
+    // is no JSON object, which the game ignores.
+    Outcome notify(const std::string& additionalData);
+    // Where a later start of the game hands its notification to this one; none when it could not
+    // listen.
+    const platform::desktop::NotificationChannel* channel() const { return channel_.get(); }
 
     // The game's run (none on the widget gallery) and the links it asked to open.
     app::GameRun* run() const { return run_.get(); }
@@ -132,6 +139,8 @@ class Driver {
     // Declared before the frame loop, which must go first: the run's World refers to it.
     std::unique_ptr<app::GameRun> run_;
     std::unique_ptr<engine::App> app_;
+    // Closed before the run whose push client it feeds.
+    std::unique_ptr<platform::desktop::NotificationChannel> channel_;
     std::map<int, glm::vec2> fingers_;  // down, where they last were
 };
 

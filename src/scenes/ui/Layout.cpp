@@ -9,6 +9,7 @@
 #include "engine/draw/Image.h"
 #include "engine/draw/Shadow.h"
 #include "engine/draw/Text.h"
+#include "engine/ui/widgets/InputField.h"
 #include "scenes/ui/Shapes.h"
 #include "scenes/ui/ThemedButtonLook.h"
 
@@ -250,6 +251,40 @@ Node Backdrop(engine::Object& parent, std::string name) {
     auto& dim = backdrop.object().add<engine::Image>();
     dim.setColor(theme::kDim);
     return backdrop;
+}
+
+FieldNode TextField(engine::Object& parent, std::string_view name, std::string_view hint, float width,
+                    FieldContent content) {
+    engine::Object& object = Child(parent, "Input - " + std::string(name));
+    SlicedImage(object, theme::kButtonRadius / 2, theme::kCardRaised);
+    auto& field = object.add<engine::InputField>();
+    engine::SelectableLook look;
+    look.transition = engine::SelectableLook::Transition::None;
+    field.setLook(look);
+    // The text keeps clear of the rounded ends.
+    const float inset = theme::kGap;
+    engine::Object& text = Child(object, "Text");
+    Node(text).stretch(0);
+    text.transform().setSizeDelta({-2 * inset, 0});
+    engine::Text& typed = TextOn(text, "", theme::TextRole::Body);
+    typed.setAlignment(engine::HAlign::Left);
+    // One line: an address or a key is cut at the field's end, not wrapped.
+    typed.setWrap(false);
+    typed.setOverflow(engine::Overflow::Ellipsis);
+    field.setTextComponent(&typed);
+    engine::Object& placeholder = Child(object, "Placeholder");
+    Node(placeholder).stretch(0);
+    placeholder.transform().setSizeDelta({-2 * inset, 0});
+    engine::Text& shown = TextOn(placeholder, hint, theme::TextRole::Body);
+    shown.setAlignment(engine::HAlign::Left);
+    shown.setColor(theme::kTextMuted);
+    shown.setWrap(false);
+    shown.setOverflow(engine::Overflow::Ellipsis);
+    field.setPlaceholder(&placeholder);
+    if (content == FieldContent::Secret) field.setContentType(engine::InputField::ContentType::Password);
+    Node node(object);
+    node.size(width, theme::kButtonHeight);
+    return {node, field};
 }
 
 }  // namespace ui

@@ -21,6 +21,7 @@
 
 namespace engine {
 class Image;
+class InputField;
 class Scene;
 class Text;
 }  // namespace engine
@@ -108,5 +109,15 @@ void SetBarValue(const Node& bar, float value);
 Node Spinner(engine::Object& parent, std::string name = "Spinner", float size = theme::kSpinnerSize);
 // The dimmed screen behind a popup: it also takes every touch meant for what lies below.
 Node Backdrop(engine::Object& parent, std::string name);
+
+// A one-line field to type into, "Input - <name>", a touch high, showing `hint` while it is
+// empty. A secret's field shows a dot for each character.
+struct FieldNode {
+    Node node;
+    engine::InputField& field;
+};
+enum class FieldContent { Plain, Secret };
+FieldNode TextField(engine::Object& parent, std::string_view name, std::string_view hint, float width,
+                    FieldContent content = FieldContent::Plain);
 
 }  // namespace ui

@@ -33,8 +33,8 @@ class IKTPushMenuRoutes {
 class IKTPushGameRoutes {
   public:
     virtual ~IKTPushGameRoutes() = default;
-    // The in-game menu closed (when it is open), the picture preview hidden, and the new-pack
-    // dialog shown.
+    // The pause menu closed when it is open (asked whatever the screen probe says), the picture
+    // preview hidden, and the new-pack dialog shown.
     virtual void CloseGameMenu() = 0;
     virtual void HidePreview() = 0;
     virtual void ShowNewPackDialog() = 0;

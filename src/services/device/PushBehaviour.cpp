@@ -77,7 +77,9 @@ void PushBehaviour::HandleNotificationOpened(const platform::Json& additionalDat
     if (screens->IsGamePlay()) {
         WasPushOnGamePlay = true;
         auto* game = world().findObjectOfType<IKTPushGameRoutes>();
-        if (game && screens->IsGamePause()) game->CloseGameMenu();
+        // The puzzle's part knows whether its pause menu is open: the probe's pause test looks for
+        // a menu button that the puzzle hides while its menu is open.
+        if (game) game->CloseGameMenu();
         if (game) game->HidePreview();
         // A popup that waits for an answer is answered first, as the back key would.
         if (KTPopupController* popups = KTPopupController::Instance(world())) popups->BackButtonPressed();
@@ -137,9 +139,17 @@ void PushBehaviour::ShowPackPage(IKTPushMenuRoutes& menu, const KTSubCategoryMod
 
 void PushBehaviour::OnSceneLoaded(engine::Scene& scene, engine::LoadMode /*mode*/) {
     if (scene.name() != KTConstants::MENU_SCENE || !WasPushOnGamePlay) return;
+    // The menu's screens choose what shows in their first frame, so that is when to look.
+    stopRoutine(&PushBehaviour::AfterMenuStarted);
+    startRoutine(&PushBehaviour::AfterMenuStarted);
+}
+
+engine::Routine PushBehaviour::AfterMenuStarted() {
+    co_await nextFrame();
+    if (!WasPushOnGamePlay) co_return;
     NavigationHelper* screens = NavigationHelper::Instance(world());
     // Not back on the collection screen: the pack waits for a menu load that shows it.
-    if (!screens || !screens->IsMyCollection()) return;
+    if (!screens || !screens->IsMyCollection()) co_return;
     WasPushOnGamePlay = false;
     if (auto* menu = world().findObjectOfType<IKTPushMenuRoutes>()) menu->CloseAllPopups();
     invoke(&PushBehaviour::Close, kCloseDelaySeconds);

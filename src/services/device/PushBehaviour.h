@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "engine/core/Component.h"
+#include "engine/core/Routine.h"
 #include "engine/core/Scene.h"
 #include "platform/Json.h"
 
@@ -61,6 +62,7 @@ class PushBehaviour : public engine::Component {
     void update() override;
 
   private:
+    engine::Routine AfterMenuStarted();
     void ClosePopups(IKTPushMenuRoutes& menu);
     void ShowPackPage(IKTPushMenuRoutes& menu, const KTDataModel::KTSubCategoryModel& pack);
 

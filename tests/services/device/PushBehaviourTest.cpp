@@ -177,7 +177,8 @@ TEST_F(PushBehaviourTest, DuringAPuzzleThePlayerIsAskedFirstAndThePackOpensBackO
     engine::Scene& puzzle = run_.world().createScene(std::string(KTConstants::EMPTY_SCENE));
     run_.world().setActiveScene(puzzle);
     auto& game = puzzle.createObject("Game").add<GameRoutes>();
-    Show(puzzle, NavigationHelper::kGameMenuPath);
+    // No menu button where the probe looks: the puzzle's part is asked to close its pause menu
+    // all the same, as it alone knows whether that is open.
     Open(kOpened);
     EXPECT_EQ(game.calls, (std::vector<std::string>{"CloseGameMenu", "HidePreview", "ShowNewPackDialog"}));
     EXPECT_TRUE(push_->WasPushOnGamePlay);
@@ -194,8 +195,10 @@ TEST_F(PushBehaviourTest, DuringAPuzzleThePlayerIsAskedFirstAndThePackOpensBackO
     EXPECT_TRUE(menu->calls.empty());
     EXPECT_TRUE(push_->WasPushOnGamePlay) << "the pack waits for a menu with the collection screen";
 
+    // The menu's screens choose what shows in their first frame: the test follows it.
     collection = true;
     run_.world().loadScene(KTConstants::MENU_SCENE);
+    run_.game.Step();
     run_.game.Step();
     EXPECT_FALSE(push_->WasPushOnGamePlay);
     EXPECT_EQ(menu->calls, std::vector<std::string>{"CloseAllPopups"});

@@ -32,11 +32,13 @@
 #include "play/GamePlayManager.h"
 #include "play/KTBackgrounds.h"
 #include "play/KTInGameMenuController.h"
+#include "play/KTPushGameRoutes.h"
 #include "play/PinchZoomTutorial.h"
 #include "play/PowerUpManager.h"
 #include "play/PreviewController.h"
 #include "play/TipsController.h"
 #include "scenes/puzzle/PuzzleLayout.h"
+#include "scenes/puzzle/play/ShareMenuLayout.h"
 #include "scenes/ui/Layout.h"
 #include "scenes/ui/Shapes.h"
 #include "services/MusicPanelButton.h"
@@ -555,6 +557,7 @@ void CompletionScreen(engine::Scene& scene, engine::Camera& camera, GamePlayMana
     ui::Icon(time, "Clock", engine::icons::kTimer).at(-150, 0);
     Node timeText = ui::Label(time, "Time Text", "00:00:00", theme::TextRole::Title).size(360, 80).at(40, 0);
     ui::ButtonNode close = ui::Button(card, "Done").at(0, -560);
+    ShareMenu(card, winner.add<engine::CanvasGroup>());
 
     Node recommended =
         ui::Card(winner, "Recommended", kRecommendedPanel).anchor({1, 0.5f}).at(-380, 0).hidden();
@@ -695,6 +698,9 @@ void BuildPlayLayout(engine::Scene& scene, const PuzzleLayout& board) {
     play.inGameMenu = &menu;
     menu.gamePlay = &play;
     menu.timer = board.timer;
+    auto& pushRoutes = puzzle.add<KTPushGameRoutes>();
+    pushRoutes.menu = &menu;
+    pushRoutes.gamePlay = &play;
 
     // The reference picture: the play picture, shown on the completion screen and in the preview.
     Object& reference = Rect(puzzle, "Reference Image");
