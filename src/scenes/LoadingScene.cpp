@@ -27,6 +27,7 @@
 #include "services/device/KTNativeBridge.h"
 #include "services/device/KTQuitGameScript.h"
 #include "services/device/PushBehaviour.h"
+#include "shop/KTRecommendationService.h"
 
 namespace scenes {
 
@@ -74,6 +75,7 @@ void BuildLoadingScene(engine::Scene& scene, const KTRunContext& context) {
     hub.add<KTQuitGameScript>();
     hub.add<PushBehaviour>(context.native.push);
     hub.add<KTPremiumPackTimer>();
+    hub.add<KTRecommendationService>(*context.dataDir);
 
     scene.createObject("PopupController").add<KTPopupController>();
     scene.createObject("ParseInitializer").add<KTParseInitializer>();
