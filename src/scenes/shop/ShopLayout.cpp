@@ -33,6 +33,9 @@ constexpr glm::vec2 kTitleSize{520, 100};
 // Room the header's profile button takes at the top right, with its name.
 constexpr float kProfileRoom = 560;
 constexpr float kSearchFieldHeight = theme::kButtonHeight;
+// The field's text starts right of its icon and stops short of its rounded end.
+constexpr float kFieldTextInset = 84;
+constexpr float kFieldTextEnd = 20;
 constexpr float kTabsY = 236;
 constexpr glm::vec2 kTab{340, 112};
 constexpr float kTabGap = 16;
@@ -99,13 +102,12 @@ void Header(engine::Object& root, ShopViewControllerUGUI& shop) {
                                   .at(settingsX, -kTopRowY)
                                   .onTap(shop, &ShopViewControllerUGUI::OnSettingsPressed);
 
-    // The bar grows to the left from beside Settings while it is typed in.
+    // The bar grows about its centre while it is typed in; wide, it ends just short of Settings.
     engine::Object& bar = Rect(root, "Search Bar");
     ui::Node(bar)
         .anchor({1, 1})
-        .pivot({1, 0.5f})
         .size(KTSearchField::kNarrowWidth, KTSearchField::kBarHeight)
-        .at(settingsX - theme::kIconButtonSize / 2 - theme::kGap, -kTopRowY);
+        .at(settingsX - theme::kIconButtonSize / 2 - theme::kGap - KTSearchField::kWideWidth / 2, -kTopRowY);
     engine::Object& input = Rect(bar, "Input - Search");
     input.transform().setAnchors({0, 0.5f}, {1, 0.5f});
     input.transform().setSizeDelta({0, kSearchFieldHeight});
@@ -123,20 +125,20 @@ void Header(engine::Object& root, ShopViewControllerUGUI& shop) {
     field.setTargetGraphic(&face);
     ui::Node icon = ui::Icon(input, "Icon", engine::icons::kSearch, theme::kIconSize, theme::kTextMuted)
                         .anchor({0, 0.5f})
-                        .at(52, 0);
+                        .at(kFieldTextInset / 2, 0);
     (void)icon;
     engine::Object& area = Rect(input, "Text Area");
     area.transform().setAnchors({0, 0}, {1, 1});
-    area.transform().setSizeDelta({-120, 0});
-    area.transform().setAnchoredPosition({40, 0});
+    area.transform().setSizeDelta({-kFieldTextInset - kFieldTextEnd, 0});
+    area.transform().setAnchoredPosition({(kFieldTextInset - kFieldTextEnd) / 2, 0});
     ui::Node typed = ui::Label(area, "Text", "", theme::TextRole::Body).stretch();
     Align(typed, engine::HAlign::Left);
     field.setTextComponent(typed.object().get<engine::Text>());
     engine::Object& hint = Rect(input, "Placeholder");
     hint.transform().setAnchors({0, 0}, {1, 1});
-    hint.transform().setSizeDelta({-120, 0});
-    hint.transform().setAnchoredPosition({40, 0});
-    ui::Node hintText = ui::Label(hint, "Text", "Search", theme::TextRole::Body).stretch();
+    hint.transform().setSizeDelta({-kFieldTextInset - kFieldTextEnd, 0});
+    hint.transform().setAnchoredPosition({(kFieldTextInset - kFieldTextEnd) / 2, 0});
+    ui::Node hintText = ui::Label(hint, "Text", "Search", theme::TextRole::Caption).stretch();
     Align(hintText, engine::HAlign::Left);
     hintText.object().get<engine::Text>()->setColor(theme::kTextMuted);
     field.setPlaceholder(&hint);

@@ -58,7 +58,7 @@ void BuildNewPackPopup(engine::Object& root) {
     Align(count, engine::HAlign::Left);
     ui::Node countLabel = ui::Label(card, "Count Label", "PUZZLES", theme::TextRole::Caption)
                               .size(300, 60)
-                              .at(kTextX + 180, -150);
+                              .at(kTextX + 110, -150);
     Align(countLabel, engine::HAlign::Left);
     countLabel.object().get<engine::Text>()->setColor(theme::kTextMuted);
     ui::Button(card, "See the Pack")

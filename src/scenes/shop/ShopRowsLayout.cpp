@@ -53,6 +53,16 @@ void TopLeft(engine::Object& object, glm::vec2 size) {
     object.transform().setSizeDelta(size);
 }
 
+// A sideways list's content: as tall as its row, growing to the right from the row's left edge.
+// Content that fills its view across the list's axis is left where it is by the list.
+void ListContent(engine::Object& panel, float width) {
+    panel.transform().makeRect();
+    panel.transform().setAnchors({0, 0}, {0, 1});
+    panel.transform().setPivot({0, 1});
+    panel.transform().setSizeDelta({width, 0});
+    panel.transform().setAnchoredPosition({0, 0});
+}
+
 void Align(const ui::Node& node, engine::HAlign align) {
     if (auto* text = node.object().get<engine::Text>()) text->setAlignment(align);
 }
@@ -89,7 +99,7 @@ engine::Object& RowFrame(engine::Object& root, bool scrolls) {
     auto& scroll = root.add<engine::ScrollRect>();
     scroll.setVertical(false);
     engine::Object& panel = root.createChild(ShopViewControllerUGUI::kContentPanel);
-    TopLeft(panel, {kTile.x, kRowHeight});
+    ListContent(panel, kTile.x);
     scroll.setContent(&panel);
     scroll.setEnabled(scrolls);
     return panel;
@@ -129,7 +139,7 @@ void BuildCarouselRow(engine::Object& root) {
     scroll.setVertical(false);
     scroll.setInertia(false);
     engine::Object& panel = root.createChild(ShopViewControllerUGUI::kContentPanel);
-    TopLeft(panel, {2048, kBannerHeight});
+    ListContent(panel, 2048);
     scroll.setContent(&panel);
     auto& carousel = root.add<SnapRotatingScroll>();
     carousel.autoScrollAfterTime = kCarouselSeconds;

@@ -307,6 +307,7 @@ TEST_P(ShopLook, EveryShopScreenOnlineAndOffline) {
     game->wait(1);
     Look("announcement");
     game->quit();
+    game.reset();
 
     ASSERT_NO_FATAL_FAILURE(StartWith(GetParam().spec, true));
     ASSERT_NO_FATAL_FAILURE(OpenShop());
