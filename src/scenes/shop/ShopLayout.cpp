@@ -13,11 +13,13 @@
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/InputField.h"
 #include "engine/ui/widgets/ToggleGroup.h"
+#include "menus/MenuScreens.h"
 #include "scenes/menu/MenuParts.h"
 #include "scenes/shop/ShopTemplates.h"
 #include "scenes/ui/Shapes.h"
 #include "search/KTSearchField.h"
 #include "services/SoundFxManager.h"
+#include "shop/ShopLayoutAdjusters.h"
 #include "shop/ShopServices.h"
 #include "shop/ShopSubcategoryUGUI.h"
 #include "shop/ShopViewControllerUGUI.h"
@@ -243,6 +245,11 @@ void BuildScreen(engine::Object& root) {
     ui::Node ground = ui::Ground(root);
     auto& shop = root.add<ShopViewControllerUGUI>();
     shop.shopBackground = ground.object().handle();
+    // Notification handling finds the pack page through the holder, by type.
+    auto& holder = root.add<ShopSubcategoryHolder>();
+    engine::Object* canvas = root.parent() ? root.parent()->parent() : nullptr;
+    if (engine::Object* page = canvas ? canvas->find(menus::kPackPagePanel) : nullptr)
+        holder.shopCollection = page->handle();
     Rows(root, shop);
     Header(root, shop);
 }
