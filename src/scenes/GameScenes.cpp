@@ -6,6 +6,7 @@
 #include "scenes/menu/MenuTemplates.h"
 #include "scenes/puzzle/PuzzleLayout.h"
 #include "scenes/puzzle/play/PlayLayout.h"
+#include "scenes/shop/ShopTemplates.h"
 
 namespace scenes {
 
@@ -24,6 +25,7 @@ void RegisterGameScenes(engine::World& world, const KTRunContext& context) {
     RegisterBoardTemplates(world);
     RegisterPlayTemplates(world);
     menu::RegisterMenuTemplates(world);
+    shop::RegisterShopTemplates(world);
 }
 
 }  // namespace scenes

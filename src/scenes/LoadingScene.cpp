@@ -30,6 +30,7 @@
 #include "services/device/KTNativeBridge.h"
 #include "services/device/KTQuitGameScript.h"
 #include "services/device/PushBehaviour.h"
+#include "shop/KTRecommendationService.h"
 #include "shop/download/KTImageDownloader.h"
 
 namespace scenes {
@@ -79,6 +80,7 @@ void BuildLoadingScene(engine::Scene& scene, const KTRunContext& context) {
     hub.add<PushBehaviour>(context.native.push);
     hub.add<KTPremiumPackTimer>();
     hub.add<KTImageDownloader>();
+    hub.add<KTRecommendationService>(*context.dataDir);
 
     scene.createObject("PopupController").add<KTPopupController>();
     scene.createObject("ParseInitializer").add<KTParseInitializer>();

@@ -5,6 +5,7 @@
 
 #include "catalogue/KTSubCategoryModel.h"
 #include "core/GameDirector.h"
+#include "core/KTPopupController.h"
 #include "core/KTToggleWidgets.h"
 #include "engine/core/Tween.h"
 #include "engine/core/World.h"
@@ -21,6 +22,7 @@
 #include "platform/PrefStore.h"
 #include "scenes/ui/Layout.h"
 #include "services/SoundFxManager.h"
+#include "shop/ShopViewControllerUGUI.h"
 
 namespace journeys {
 namespace {
@@ -34,6 +36,25 @@ class Panels : public MenuJourney {
                !collection->isDifficultyPanelShown && !host->difficultyPanel && !host->inProgressPanel;
     }
     HomeScreenViewController* Home() { return menus::Home(game->world()); }
+    ShopViewControllerUGUI* Shop() {
+        engine::Object* panel = menus::ScreenPanel(game->world(), menus::kShopCanvas, menus::kMainShopPanel);
+        return panel ? panel->getInChildren<ShopViewControllerUGUI>(true) : nullptr;
+    }
+    bool ShopShown() { return Shop() && Shop()->object().activeInHierarchy(); }
+    // The shop's first page of a version says what is new; the popup takes the back key first.
+    void AnswerWhatsNew() {
+        game->wait(0.6);
+        KTPopupController* popups = KTPopupController::Instance(game->world());
+        if (!popups || !popups->Current()) return;
+        ASSERT_NO_FATAL_FAILURE(Press("Button - OK"));
+        game->wait(0.6);
+    }
+    // The shop front has slid in and built its page.
+    bool ShopBuilt() {
+        ShopViewControllerUGUI* shop = Shop();
+        return shop && ShopShown() && shop->isCreated && !shop->isAnimating &&
+               !engine::isTweening(*shop->object().parent());
+    }
     bool HomeShown() { return Home() && Home()->HomePanel()->activeInHierarchy(); }
 };
 
@@ -58,10 +79,14 @@ TEST_F(Panels, TheBackKeyClosesOnePanelAPressDownToTheQuitPrompt) {
     game->back();
     ASSERT_TRUE(WaitFor([&] { return !Collection()->zoomPanel->activeInHierarchy(); }));
     EXPECT_TRUE(Collection()->myCollectionPanel->activeInHierarchy());
-    // The collection screen is left for home, where the settings close on a press.
+    // The collection screen is left for the shop and the shop for home, where the settings close
+    // on a press.
     game->back();
     ASSERT_TRUE(
-        WaitFor([&] { return HomeShown() && !Collection()->myCollectionPanel->activeInHierarchy(); }));
+        WaitFor([&] { return ShopBuilt() && !Collection()->myCollectionPanel->activeInHierarchy(); }));
+    ASSERT_NO_FATAL_FAILURE(AnswerWhatsNew());
+    game->back();
+    ASSERT_TRUE(WaitFor([&] { return HomeShown() && !ShopShown(); }));
     ASSERT_NO_FATAL_FAILURE(Press("Button - Settings"));
     ASSERT_TRUE(WaitFor([&] { return host->settingMenu->activeSelf() && host->isAnimComplete; }));
     game->back();
@@ -140,11 +165,14 @@ TEST_F(Panels, QuickRepeatedTapsLeaveNoPanelStuck) {
     EXPECT_TRUE(Collection()->myCollectionPanel->activeInHierarchy());
     game->back();
     ASSERT_TRUE(WaitFor([&] { return Calm() && !PopupHost()->profileView->activeSelf(); }));
-    // Back twice: home once; Play again finds the strip filled.
+    // Back twice: the shop once; its Back then home; Play again finds the strip filled.
     game->tap(back);
     game->tap(back);
     ASSERT_TRUE(
-        WaitFor([&] { return HomeShown() && !Collection()->myCollectionPanel->activeInHierarchy(); }));
+        WaitFor([&] { return ShopBuilt() && !Collection()->myCollectionPanel->activeInHierarchy(); }));
+    ASSERT_NO_FATAL_FAILURE(AnswerWhatsNew());
+    ASSERT_NO_FATAL_FAILURE(Press("Button - Back"));
+    ASSERT_TRUE(WaitFor([&] { return HomeShown() && !ShopShown(); }));
     game->wait(3);
     game->tap(centre("Button - Play"));
     ASSERT_TRUE(StripSettled());

@@ -10,6 +10,7 @@
 #include "catalogue/KTUserModel.h"
 #include "core/GameDirector.h"
 #include "core/KTConfigurationModel.h"
+#include "core/KTPopupController.h"
 #include "core/KTRunContext.h"
 #include "core/UtilityStorage.h"
 #include "engine/core/World.h"
@@ -224,6 +225,12 @@ TEST_F(Special, TodaysPremiumPictureAndAnEarlierOneFromItsOwnPack) {
     // Leave and come back, as the player would once the pack is theirs.
     ASSERT_NO_FATAL_FAILURE(Press("Button - Back"));
     ASSERT_TRUE(WaitFor([&] { return !collection->myCollectionPanel->activeInHierarchy(); }));
+    // The shop's first page of a version says what is new.
+    game->wait(1);
+    if (KTPopupController* popups = KTPopupController::Instance(game->world()); popups && popups->Current()) {
+        ASSERT_NO_FATAL_FAILURE(Press("Button - OK"));
+        game->wait(0.6);
+    }
     ASSERT_NO_FATAL_FAILURE(OpenPackAsTheShopDoes(kPremium));
     ASSERT_TRUE(StripSettled());
     ASSERT_NO_FATAL_FAILURE(Swipe(-1));

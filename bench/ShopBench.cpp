@@ -1,0 +1,119 @@
+// The shop front's promise of speed: the front page scrolled by a finger, frame by frame, against
+// an idle frame of the same page measured just before it. Frames step the world and make the draw
+// list, as a device's do; the counters give the median and the slowest scrolling frame and their
+// ratios to the idle one.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "core/KTPopupController.h"
+#include "driver/Driver.h"
+#include "engine/app/App.h"
+#include "engine/core/Tween.h"
+#include "engine/core/World.h"
+#include "engine/draw/SceneDrawer.h"
+#include "menus/MenuScreens.h"
+#include "platform/TempFolder.h"
+#include "shop/ShopViewControllerUGUI.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr double kFrameSeconds = 1.0 / 60;
+constexpr double kGuardSeconds = 40;
+constexpr int kIdleFrames = 60;
+constexpr int kScrollFrames = 90;
+
+double Seconds(Clock::duration d) {
+    return std::chrono::duration<double>(d).count();
+}
+
+ShopViewControllerUGUI* Shop(driver::Driver& game) {
+    engine::Object* panel = menus::ScreenPanel(game.world(), menus::kShopCanvas, menus::kMainShopPanel);
+    return panel ? panel->getInChildren<ShopViewControllerUGUI>(true) : nullptr;
+}
+
+bool Built(driver::Driver& game) {
+    ShopViewControllerUGUI* shop = Shop(game);
+    return shop && shop->isCreated && !shop->isAnimating && !shop->categories.empty() &&
+           !engine::isTweening(*shop->object().parent());
+}
+
+double Median(std::vector<double> frames) {
+    std::nth_element(frames.begin(), frames.begin() + frames.size() / 2, frames.end());
+    return frames[frames.size() / 2];
+}
+
+void BM_FrontPageScroll(benchmark::State& state) {
+    platform::testing::TempFolder folder;
+    driver::DriverOptions options;
+    options.game.dataDir = folder.path().string();
+    std::string error;
+    auto game = driver::Driver::Start(options, error);
+    if (!game) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    for (double t = 0; t < kGuardSeconds && !game->press("Button - Shop").ok(); t += kFrameSeconds)
+        game->frame();
+    for (double t = 0; t < kGuardSeconds && !Built(*game); t += kFrameSeconds) game->frame();
+    if (!Built(*game)) {
+        state.SkipWithError("the shop front never built");
+        return;
+    }
+    game->wait(1);
+    if (KTPopupController* popups = KTPopupController::Instance(game->world()); popups && popups->Current())
+        (void)game->press("Button - OK");
+    game->wait(2);
+    const engine::ScreenInfo& screen = game->world().screen();
+    const glm::vec2 low{screen.width * 0.5f, screen.height * 0.85f};
+    const glm::vec2 high{screen.width * 0.5f, screen.height * 0.3f};
+    double idle = 0, median = 0, slowest = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::vector<double> idleFrames;
+        for (int frame = 0; frame < kIdleFrames; ++frame) {
+            const auto begin = Clock::now();
+            game->frame();
+            game->app().drawer().build(game->world());
+            idleFrames.push_back(Seconds(Clock::now() - begin));
+        }
+        idle = Median(idleFrames);
+        state.ResumeTiming();
+        // A finger drags the page up and lets it coast.
+        std::vector<double> frames;
+        game->down(0, low);
+        for (int frame = 0; frame < kScrollFrames; ++frame) {
+            const float t = static_cast<float>(frame) / kScrollFrames;
+            const auto begin = Clock::now();
+            if (frame < kScrollFrames / 2) {
+                game->move(0, low + (high - low) * (2 * t));
+            } else if (frame == kScrollFrames / 2) {
+                (void)game->up(0);
+            } else {
+                game->frame();
+            }
+            game->app().drawer().build(game->world());
+            const double spent = Seconds(Clock::now() - begin);
+            frames.push_back(spent);
+            slowest = std::max(slowest, spent);
+        }
+        median = Median(frames);
+        state.PauseTiming();
+        if (ShopViewControllerUGUI* shop = Shop(*game))
+            if (engine::Object* grid = shop->mainScrollGrid.get())
+                grid->transform().setAnchoredPosition({0, 0});
+        game->wait(1);
+        state.ResumeTiming();
+    }
+    state.counters["idle_frame_ms"] = benchmark::Counter(idle * 1000);
+    state.counters["scroll_median_ms"] = benchmark::Counter(median * 1000);
+    state.counters["scroll_slowest_ms"] = benchmark::Counter(slowest * 1000);
+    state.counters["median/idle"] = benchmark::Counter(idle > 0 ? median / idle : 0);
+}
+BENCHMARK(BM_FrontPageScroll)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+}  // namespace

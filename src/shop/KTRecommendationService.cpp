@@ -1,0 +1,48 @@
+#include "shop/KTRecommendationService.h"
+
+#include "core/GameDirector.h"
+#include "search/CatalogueSearch.h"
+#include "search/KTRecommendationController.h"
+#include "services/KTAmplitude.h"
+
+KTRecommendationService::KTRecommendationService(const platform::DataDir& folder) {
+    // The sources ask the hub afresh at every call: the catalogue is rebuilt and the player
+    // signs in while the run goes on. The hub shares this object, so it outlives the calls.
+    SearchSources sources;
+    sources.catalogue = [this]() -> const KTDataModel::KTMetaDataModel* {
+        GameDirector* hub = object().get<GameDirector>();
+        return hub ? hub->MetaDataModel.get() : nullptr;
+    };
+    sources.player = [this]() -> const KTDataModel::KTUserModel* {
+        GameDirector* hub = object().get<GameDirector>();
+        return hub ? hub->UserModel.get() : nullptr;
+    };
+    sources.configuration = [this]() -> const KTConfigurationModel* {
+        GameDirector* hub = object().get<GameDirector>();
+        return hub ? &hub->Configuration() : nullptr;
+    };
+    sources.debugMessage = [this](std::string_view type, std::string_view message,
+                                  std::string_view parameter) {
+        KTAmplitude::DebugMessage(world(), type, message, parameter);
+    };
+    search_ = std::make_unique<CatalogueSearch>(std::move(sources));
+    recommendations_ = std::make_unique<KTRecommendationController>(folder, *search_);
+}
+
+KTRecommendationService::~KTRecommendationService() = default;
+
+void KTRecommendationService::InitRecommendations() {
+    recommendations_->InitRecommendations();
+}
+
+void KTRecommendationService::UpdateRecommendationsOnStart() {
+    recommendations_->UpdateRecommendationsOnStart();
+    if (GameDirector* hub = object().get<GameDirector>())
+        hub->recommendationBanner = recommendations_->RecommendationBanner();
+}
+
+void KTRecommendationService::UpdateRecommendationState() {
+    recommendations_->UpdateRecommendationState();
+    if (GameDirector* hub = object().get<GameDirector>())
+        hub->recommendationBanner = recommendations_->RecommendationBanner();
+}

@@ -1,0 +1,35 @@
+#pragma once
+// KTRecommendationService: the recommendations and the catalogue search for the whole run, on the
+// hub's object. It is responsible for holding the one catalogue index both share, for feeding
+// them what the hub knows (catalogue, player, configuration) and for answering the start-up
+// steps and the heartbeat through IKTRecommendations. The shop's search and Recommended row, the
+// pack page's browsing time and the similar packs all go through it.
+#include <memory>
+
+#include "core/KTHubServices.h"
+#include "engine/core/Component.h"
+
+class CatalogueSearch;
+class KTRecommendationController;
+
+namespace platform {
+class DataDir;
+}
+
+class KTRecommendationService : public engine::Component, public IKTRecommendations {
+  public:
+    // `folder` must outlive the run.
+    explicit KTRecommendationService(const platform::DataDir& folder);
+    ~KTRecommendationService() override;
+
+    void InitRecommendations() override;
+    void UpdateRecommendationsOnStart() override;
+    void UpdateRecommendationState() override;
+
+    CatalogueSearch& Search() { return *search_; }
+    KTRecommendationController& Recommendations() { return *recommendations_; }
+
+  private:
+    std::unique_ptr<CatalogueSearch> search_;
+    std::unique_ptr<KTRecommendationController> recommendations_;
+};

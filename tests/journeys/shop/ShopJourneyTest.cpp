@@ -1,0 +1,331 @@
+// The shop front through the driver, on the built-in service: open it from home, answer What's
+// New, swipe the carousel, search with and without results, open a pack's page, walk the tabs,
+// meet the new-pack announcement on a later opening, and go back home. The look test shoots every
+// shop screen on the tablet (4:3), the phone (16:9) and a 2.2:1 phone, online and offline, into
+// build/<preset>/look/, and checks the header's targets and the text sizes.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "app/Options.h"
+#include "catalogue/KTSubCategoryModel.h"
+#include "core/GameDirector.h"
+#include "core/KTPopupController.h"
+#include "engine/core/Tween.h"
+#include "engine/core/World.h"
+#include "engine/draw/SceneWalk.h"
+#include "engine/draw/Text.h"
+#include "engine/ui/scroll/ScrollRect.h"
+#include "engine/ui/widgets/Button.h"
+#include "journeys/menus/MenuJourney.h"
+#include "menus/HomeScreenViewController.h"
+#include "menus/IKTShopScreens.h"
+#include "menus/KTMainMenuHudController.h"
+#include "menus/MenuScreens.h"
+#include "play/KTPuzzleStatesModel.h"
+#include "play/PuzzleStatesFile.h"
+#include "scenes/ui/Layout.h"
+#include "shop/ShopViewControllerUGUI.h"
+#include "shop/SnapRotatingScroll.h"
+
+namespace journeys {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The pack page as far as the shop front needs it: it takes the pack and, on its Back, hands the
+// screen back to the shop front, which builds its page again.
+class StandInPackPage : public engine::Component, public IKTPackPage {
+  public:
+    std::shared_ptr<KTDataModel::KTSubCategoryModel> shown;
+    void InitiaizeSubcategory(std::shared_ptr<KTDataModel::KTSubCategoryModel> pack,
+                              std::shared_ptr<KTDataModel::KTSubCategoryModel>) override {
+        shown = std::move(pack);
+    }
+    void BackButtonPressed() override {
+        engine::Object* shop = menus::ScreenPanel(world(), menus::kShopCanvas, menus::kMainShopPanel);
+        shop->transform().setLocalPosition({0, 0, 0});
+        shop->setActive(true);
+        if (IKTShopScreen* front = menus::ShopScreen(world())) front->CreateObjects();
+        object().parent()->setActive(false);
+    }
+    void ChangePack() override {}
+};
+
+void RegisterStandInPackPage(engine::World& world) {
+    // A pack page of the game's own takes precedence once the scene has one.
+    if (world.hasTemplate("Menu - Pack Page")) return;
+    world.registerTemplate("Menu - Pack Page", [](engine::Object& root) {
+        ui::Node(root).stretch();
+        root.add<StandInPackPage>();
+        ui::Label(root, "Pack Page", "PACK PAGE", theme::TextRole::Title);
+    });
+}
+
+class ShopJourney : public MenuJourney {
+  protected:
+    void StartWith(const char* device, bool offline) {
+        driver::DriverOptions options;
+        options.game.dataDir = data.path().string();
+        options.game.device = *app::ParseDevice(device);
+        options.offline = offline;
+        std::string error;
+        game = driver::Driver::Start(options, error);
+        ASSERT_TRUE(game) << error;
+        RegisterStandInPackPage(game->world());
+        ASSERT_TRUE(ReachMenu());
+    }
+
+    ShopViewControllerUGUI* Shop() {
+        engine::Object* panel = menus::ScreenPanel(game->world(), menus::kShopCanvas, menus::kMainShopPanel);
+        return panel ? panel->getInChildren<ShopViewControllerUGUI>(true) : nullptr;
+    }
+    // The page of the current tab is built and nothing slides.
+    bool Built() {
+        ShopViewControllerUGUI* shop = Shop();
+        return shop && shop->isCreated && !shop->isAnimating && !shop->categories.empty() &&
+               !engine::isTweening(*shop->object().parent());
+    }
+    void AnswerQueuedPopups() {
+        for (int i = 0; i < 4; ++i) {
+            KTPopupController* popups = KTPopupController::Instance(game->world());
+            if (!popups || !popups->Current()) return;
+            game->wait(0.6);
+            ASSERT_NO_FATAL_FAILURE(Press("Button - OK"));
+            game->wait(0.6);
+        }
+    }
+    void OpenShop() {
+        ASSERT_NO_FATAL_FAILURE(Press("Button - Shop"));
+        ASSERT_TRUE(WaitFor([&] { return Built(); }));
+        game->wait(1);
+    }
+    std::vector<std::string> TilesOf(const std::string& rowName) {
+        std::vector<std::string> titles;
+        for (const driver::ScreenObject& o : game->screen())
+            if (o.path.find("/" + rowName + "/") != std::string::npos &&
+                o.path.ends_with("/Subcategory/Title") && o.text)
+                titles.push_back(*o.text);
+        return titles;
+    }
+    std::string RowTitle(std::size_t slot) {
+        ShopViewControllerUGUI* shop = Shop();
+        if (!shop || slot >= shop->categories.size() || !shop->categories[slot]) return "";
+        auto* text = shop->categories[slot]->getInChildren<engine::Text>(true);
+        return text ? text->text() : "";
+    }
+    glm::vec2 CentreOf(const std::string& pathPart) {
+        for (const driver::ScreenObject& o : game->screen())
+            if (o.path.find(pathPart) != std::string::npos)
+                return {o.rect.x + o.rect.w / 2, o.rect.y + o.rect.h / 2};
+        ADD_FAILURE() << pathPart << " is not on screen";
+        return {0, 0};
+    }
+};
+
+TEST_F(ShopJourney, HomeCarouselSearchPackPageTabsAnnouncementAndHomeAgain) {
+    ASSERT_NO_FATAL_FAILURE(StartWith("tablet", false));
+    ASSERT_NO_FATAL_FAILURE(OpenShop());
+    ShopViewControllerUGUI* shop = Shop();
+    ASSERT_TRUE(shop);
+    // The first opening after an install says what is new, once; the announcement waits its turn.
+    EXPECT_TRUE(Shown("What's New in 4.5.0"));
+    ASSERT_NO_FATAL_FAILURE(AnswerQueuedPopups());
+    EXPECT_FALSE(PopupHost()->offerPopup) << "never over another popup";
+    EXPECT_EQ(RowTitle(1), "FREE PUZZLE PACKS");
+    EXPECT_TRUE(shop->allBgSprite->activeSelf());
+
+    // The carousel: the second banner shows first; a long swipe left brings the third.
+    SnapRotatingScroll* carousel = shop->promotionRotatingScroll.get();
+    ASSERT_TRUE(carousel);
+    EXPECT_EQ(carousel->Track().rotationIndex, 1);
+    const engine::ScreenRect row = engine::ScreenRectOf(carousel->object().transform());
+    const glm::vec2 banner{row.x + row.w / 2, row.y + row.h / 2};
+    const float unit = static_cast<float>(game->world().screen().height) / 1536.0f;
+    game->drag({banner.x + 400 * unit, banner.y}, {banner.x - 400 * unit, banner.y}, 0.3);
+    ASSERT_TRUE(WaitFor([&] { return !carousel->isTweening; }, 3));
+    game->wait(0.6);
+    EXPECT_EQ(carousel->Track().rotationIndex, 2);
+    // A short one snaps back.
+    game->drag({banner.x, banner.y}, {banner.x - 150 * unit, banner.y}, 0.3);
+    game->wait(0.8);
+    EXPECT_EQ(carousel->Track().rotationIndex, 2);
+
+    // Search with no result, then with results, whose pack the player does not have opens on its
+    // page.
+    ASSERT_NO_FATAL_FAILURE(Press("Input - Search"));
+    ASSERT_TRUE(game->type("zzqx").ok());
+    game->wait(0.8);
+    ASSERT_TRUE(shop->isSearchCategoryPopulated);
+    EXPECT_TRUE(Shown("SEARCH RESULTS"));
+    EXPECT_TRUE(Shown("No results found for \" zzqx \". Please try some other keyword."));
+    ASSERT_NO_FATAL_FAILURE(Press("Button - Clear Search"));
+    game->wait(0.8);
+    EXPECT_FALSE(shop->isSearchCategoryPopulated);
+    EXPECT_FALSE(Shown("SEARCH RESULTS"));
+    ASSERT_NO_FATAL_FAILURE(Press("Input - Search"));
+    ASSERT_TRUE(game->type("mountains").ok());
+    game->wait(0.8);
+    ASSERT_FALSE(TilesOf("Search Results").empty());
+    EXPECT_EQ(TilesOf("Search Results").front(), "Mountain Views");
+    ASSERT_NO_FATAL_FAILURE(Press("Mountain Views"));
+    auto* page = menus::ScreenPanel(game->world(), menus::kShopCanvas, menus::kPackPagePanel)
+                     ->getInChildren<StandInPackPage>(true);
+    ASSERT_TRUE(page);
+    ASSERT_TRUE(WaitFor([&] { return page->shown != nullptr; }, 3));
+    EXPECT_EQ(page->shown->SubCatName(), "Mountain Views");
+    EXPECT_FALSE(shop->isCreated) << "the front page is cleared behind the pack page";
+    EXPECT_FALSE(shop->isSearchCategoryPopulated);
+    game->back();
+    ASSERT_TRUE(WaitFor([&] { return Built(); }));
+    game->wait(0.5);
+
+    // The tabs: each builds its own page under its own highlight.
+    ASSERT_NO_FATAL_FAILURE(Press("Button - MY PACKS"));
+    ASSERT_TRUE(WaitFor([&] { return Built() && shop->isOwnedPressed; }));
+    EXPECT_TRUE(shop->ownedBgSprite->activeSelf());
+    EXPECT_FALSE(shop->allBgSprite->activeSelf());
+    EXPECT_EQ(RowTitle(0), "FREE PUZZLE PACKS");
+    if (shop->inProgressButton->activeSelf()) {
+        ASSERT_NO_FATAL_FAILURE(Press("Button - IN PROGRESS"));
+        ASSERT_TRUE(WaitFor([&] { return Built() && shop->isInProgressPressed; }));
+        EXPECT_TRUE(shop->inProgressBgSprite->activeSelf());
+    }
+    ASSERT_NO_FATAL_FAILURE(Press("Button - ALL"));
+    ASSERT_TRUE(WaitFor([&] { return Built() && shop->CurrentTab() == shop::ShopTab::All; }));
+    EXPECT_TRUE(shop->allBgSprite->activeSelf());
+
+    // Home; then the shop again, where the announcement of a pack not collected slides in once.
+    ASSERT_NO_FATAL_FAILURE(Press("Button - Back"));
+    ASSERT_TRUE(WaitFor(
+        [&] { return menus::Home(game->world())->HomePanel()->activeInHierarchy() && !shop->isCreated; }));
+    ASSERT_NO_FATAL_FAILURE(OpenShop());
+    ASSERT_TRUE(WaitFor([&] { return PopupHost()->offerPopup && PopupHost()->isAnimComplete; }, 3));
+    EXPECT_TRUE(Shown("NEW PACK!"));
+    game->back();  // the back key closes it
+    ASSERT_TRUE(WaitFor([&] { return !PopupHost()->offerPopup && PopupHost()->isAnimComplete; }, 3));
+    ASSERT_NO_FATAL_FAILURE(Press("Button - Back"));
+    ASSERT_TRUE(WaitFor(
+        [&] { return menus::Home(game->world())->HomePanel()->activeInHierarchy() && !shop->isCreated; }));
+    ASSERT_NO_FATAL_FAILURE(OpenShop());
+    ASSERT_TRUE(WaitFor([&] { return PopupHost()->offerPopup && PopupHost()->isAnimComplete; }, 3));
+    EXPECT_TRUE(Shown("LOOK UP TONIGHT")) << "the second announcement on the next opening";
+    ASSERT_NO_FATAL_FAILURE(Press("Button - See the Pack"));
+    ASSERT_TRUE(WaitFor([&] { return page->shown && page->shown->SubCatName() == "Night Skies"; }, 3));
+    game->back();
+    ASSERT_TRUE(WaitFor([&] { return Built(); }));
+    ASSERT_NO_FATAL_FAILURE(Press("Button - Back"));
+    ASSERT_TRUE(WaitFor(
+        [&] { return menus::Home(game->world())->HomePanel()->activeInHierarchy() && !shop->isCreated; }));
+    ASSERT_NO_FATAL_FAILURE(OpenShop());
+    game->wait(1);
+    EXPECT_FALSE(PopupHost()->offerPopup) << "each announcement at most once a run";
+}
+
+struct Device {
+    const char* name;
+    const char* spec;
+};
+
+class ShopLook : public ShopJourney, public ::testing::WithParamInterface<Device> {
+  protected:
+    void Look(const std::string& what) {
+        SCOPED_TRACE(what);
+        fs::path dir = fs::path(TESSORA_BINARY_DIR) / "look";
+        fs::create_directories(dir);
+        EXPECT_TRUE(game->shot(dir / ("shop-" + what + "-" + GetParam().name + ".png")).ok());
+        const engine::ScreenInfo& screen = game->world().screen();
+        const float unit = static_cast<float>(screen.height) / 1536.0f;
+        for (const driver::ScreenObject& o : game->screen()) {
+            engine::Object* object = o.object.get();
+            if (!object) continue;
+            if (const auto* text = object->get<engine::Text>(); text && !text->text().empty()) {
+                EXPECT_GE(text->layout().fontSize, 34 - 0.01f) << o.path << " " << text->text();
+            }
+            // The rows run past the right edge on purpose; the header stays on screen.
+            if (o.path.find("/Rows View/") != std::string::npos) continue;
+            const engine::ScreenRect whole = engine::ScreenRectOf(object->transform());
+            if (whole.w <= 0 || whole.h <= 0) continue;
+            EXPECT_GE(whole.x, -1) << o.path;
+            EXPECT_GE(whole.y, -1) << o.path;
+            EXPECT_LE(whole.x + whole.w, screen.width + 1) << o.path;
+            EXPECT_LE(whole.y + whole.h, screen.height + 1) << o.path;
+            if (const auto* button = object->get<engine::Button>();
+                button && button->look().transition != engine::SelectableLook::Transition::None) {
+                EXPECT_GE(std::min(whole.w, whole.h), 110 * unit - 1) << o.path;
+            }
+        }
+    }
+};
+
+TEST_P(ShopLook, EveryShopScreenOnlineAndOffline) {
+    {
+        // A picture in progress, so that IN PROGRESS has a page.
+        play::KTPuzzleStatesModel states;
+        auto record = std::make_shared<play::KTProgressModel>("Garden Flowers_1");
+        record->SetProgress(play::KTPuzzleType::x42, true, false, 30);
+        states.puzzles.push_back(record);
+        fs::create_directories(data.path());
+        ASSERT_TRUE(play::WritePuzzleStates(*platform::DataDir::Open(data.path()), states));
+    }
+    ASSERT_NO_FATAL_FAILURE(StartWith(GetParam().spec, false));
+    ASSERT_NO_FATAL_FAILURE(OpenShop());
+    Look("whats-new");
+    ASSERT_NO_FATAL_FAILURE(AnswerQueuedPopups());
+    game->wait(1.5);
+    Look("front");
+    ShopViewControllerUGUI* shop = Shop();
+    shop->verticalScrollRectComponent->setVerticalNormalizedPosition(0);
+    game->wait(1.5);
+    Look("front-bottom");
+    ASSERT_NO_FATAL_FAILURE(Press("Input - Search"));
+    ASSERT_TRUE(game->type("water").ok());
+    game->wait(1.5);
+    Look("search");
+    ASSERT_NO_FATAL_FAILURE(Press("Input - Search"));
+    ASSERT_TRUE(game->type("a query nobody would type").ok());
+    game->wait(1);
+    Look("search-none");
+    ASSERT_NO_FATAL_FAILURE(Press("Button - Clear Search"));
+    game->tap({10, static_cast<float>(game->world().screen().height) - 10});
+    game->wait(1);
+    ASSERT_NO_FATAL_FAILURE(Press("Button - MY PACKS"));
+    ASSERT_TRUE(WaitFor([&] { return Built() && shop->isOwnedPressed; }));
+    game->wait(1.5);
+    Look("my-packs");
+    ASSERT_NO_FATAL_FAILURE(Press("Button - IN PROGRESS"));
+    ASSERT_TRUE(WaitFor([&] { return Built() && shop->isInProgressPressed; }));
+    game->wait(1.5);
+    Look("in-progress");
+    ASSERT_NO_FATAL_FAILURE(Press("Button - ALL"));
+    ASSERT_TRUE(WaitFor([&] { return Built() && shop->CurrentTab() == shop::ShopTab::All; }));
+    ASSERT_NO_FATAL_FAILURE(Press("Button - Back"));
+    ASSERT_TRUE(WaitFor([&] { return !shop->isCreated; }));
+    game->wait(1);
+    ASSERT_NO_FATAL_FAILURE(OpenShop());
+    ASSERT_TRUE(WaitFor([&] { return PopupHost()->offerPopup && PopupHost()->isAnimComplete; }, 3));
+    game->wait(1);
+    Look("announcement");
+    game->quit();
+    game.reset();
+
+    ASSERT_NO_FATAL_FAILURE(StartWith(GetParam().spec, true));
+    ASSERT_NO_FATAL_FAILURE(OpenShop());
+    game->wait(1.5);
+    Look("offline");
+    ASSERT_NO_FATAL_FAILURE(Press("Input - Search"));
+    ASSERT_TRUE(game->type("mountains").ok());
+    game->wait(0.8);
+    ASSERT_NO_FATAL_FAILURE(Press("Mountain Views"));
+    game->wait(0.8);
+    Look("offline-pack");
+    EXPECT_TRUE(Shown("OH NO!"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, ShopLook,
+                         ::testing::Values(Device{"tablet", "tablet"}, Device{"phone", "phone"},
+                                           Device{"wide", "2400x1080@400"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace journeys
