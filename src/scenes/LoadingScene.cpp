@@ -29,7 +29,6 @@
 #include "services/device/KTNativeBridge.h"
 #include "services/device/KTQuitGameScript.h"
 #include "services/device/PushBehaviour.h"
-#include "shop/download/KTImageDownloader.h"
 
 namespace scenes {
 
@@ -77,7 +76,6 @@ void BuildLoadingScene(engine::Scene& scene, const KTRunContext& context) {
     hub.add<KTQuitGameScript>();
     hub.add<PushBehaviour>(context.native.push);
     hub.add<KTPremiumPackTimer>();
-    hub.add<KTImageDownloader>();
 
     scene.createObject("PopupController").add<KTPopupController>();
     scene.createObject("ParseInitializer").add<KTParseInitializer>();
