@@ -18,7 +18,7 @@ class IKTGameStateStore {
     virtual void RemovePack(std::string_view packFolderName) = 0;
 };
 
-// The recommendations, as the start-up steps, the heartbeat and the download queue drive them.
+// The recommendations, as the start-up steps and the heartbeat drive them.
 class IKTRecommendations {
   public:
     virtual ~IKTRecommendations() = default;
@@ -28,8 +28,15 @@ class IKTRecommendations {
     virtual void UpdateRecommendationsOnStart() = 0;
     // On a new server day.
     virtual void UpdateRecommendationState() = 0;
-    // A pack was got, in this order: it leaves the recommendations, its browsing time is
-    // forgotten, and the list is topped up and written.
+};
+
+// What the download queue tells the recommendations when a pack is got, in this order: it leaves
+// the recommendations, its browsing time is forgotten, and the list is topped up and written.
+// The service that holds the recommendations on the hub's object implements it beside
+// IKTRecommendations.
+class IKTRecommendationsOnGet {
+  public:
+    virtual ~IKTRecommendationsOnGet() = default;
     virtual void UpdateRecommendationsOnPurchasePack(std::string_view packId) = 0;
     virtual void SetBrowsingHistoryOnPurchase(std::string_view packId) = 0;
     virtual void SaveRecommendationState() = 0;

@@ -31,7 +31,6 @@
 #include "services/device/KTQuitGameScript.h"
 #include "services/device/PushBehaviour.h"
 #include "shop/KTRecommendationService.h"
-#include "shop/download/KTImageDownloader.h"
 
 namespace scenes {
 
@@ -79,7 +78,6 @@ void BuildLoadingScene(engine::Scene& scene, const KTRunContext& context) {
     hub.add<KTQuitGameScript>();
     hub.add<PushBehaviour>(context.native.push);
     hub.add<KTPremiumPackTimer>();
-    hub.add<KTImageDownloader>();
     hub.add<KTRecommendationService>(*context.dataDir);
 
     scene.createObject("PopupController").add<KTPopupController>();

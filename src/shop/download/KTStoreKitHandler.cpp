@@ -89,7 +89,7 @@ void KTStoreKitHandler::RewardFreePack(Pack pack) {
         // still downloaded and can be played in this run.
         spdlog::warn("download queue: no player to add pack {} to", id);
     }
-    if (IKTRecommendations* recommendations = hub ? hub->Recommendations() : nullptr) {
+    if (auto* recommendations = hub ? hub->Service<IKTRecommendationsOnGet>() : nullptr) {
         recommendations->UpdateRecommendationsOnPurchasePack(id);
         recommendations->SetBrowsingHistoryOnPurchase(id);
         recommendations->SaveRecommendationState();

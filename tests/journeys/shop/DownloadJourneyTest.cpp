@@ -6,7 +6,9 @@
 // player's, as the backend keeps it.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
 #include "app/Options.h"
 #include "catalogue/KTMetaDataModel.h"
@@ -49,6 +51,17 @@ class PackDownload : public MenuJourney, public ::testing::WithParamInterface<De
             if (p && p->SubCatName() == folder) return p;
         return nullptr;
     }
+    // The archives come on the storage downloads' own thread, in real time, while the driver's
+    // clock moves only by frames: the wait gives that thread real time too, with a long guard.
+    bool Reaches(State state) {
+        const auto guard = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (Queue()->CurrentState() != state && std::chrono::steady_clock::now() < guard &&
+               !game->ended()) {
+            game->frame();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return Queue()->CurrentState() == state;
+    }
     std::string Counter() { return Queue()->_downloadText ? Queue()->_downloadText->text() : ""; }
     void Look(const std::string& what) {
         fs::path dir = fs::path(TESSORA_BINARY_DIR) / "look";
@@ -83,7 +96,7 @@ TEST_P(PackDownload, APackIsGotDownloadedWithItsOverlayAndOneOfItsPicturesPlayed
     EXPECT_TRUE(Shown("Download Text"));
     EXPECT_EQ(Counter(), "Downloading... 1 of 1");
     Look("downloading");
-    ASSERT_TRUE(WaitFor([&] { return Queue()->CurrentState() == State::Complete; }, 10));
+    ASSERT_TRUE(Reaches(State::Complete));
     EXPECT_EQ(Counter(), "Download Complete");
     EXPECT_TRUE(Exists("Mountain Views/images"));
     EXPECT_TRUE(Exists("Mountain Views/thumb_c"));
@@ -94,20 +107,20 @@ TEST_P(PackDownload, APackIsGotDownloadedWithItsOverlayAndOneOfItsPicturesPlayed
     // With no network the next one fails, is tried again and then waits for Retry.
     ASSERT_TRUE(game->network(false).ok());
     Queue()->RewardFreePack(other);
-    ASSERT_TRUE(WaitFor([&] { return Queue()->CurrentState() == State::Failed; }, 10));
+    ASSERT_TRUE(Reaches(State::Failed));
     EXPECT_EQ(Counter(), "Download failure");
     game->wait(0.3);
     Look("failed");
     ASSERT_TRUE(game->network(true).ok());
     ASSERT_NO_FATAL_FAILURE(Press("Button - Retry"));
-    ASSERT_TRUE(WaitFor([&] { return Queue()->CurrentState() == State::Complete; }, 10));
+    ASSERT_TRUE(Reaches(State::Complete));
     EXPECT_TRUE(Exists("Night Skies/images"));
     EXPECT_EQ(Queue()->GetDownloadedSubcatModel(), other);
     Queue()->ResetProgressBar();
 
     // A third, played once it is in.
     Queue()->RewardFreePack(pack);
-    ASSERT_TRUE(WaitFor([&] { return Queue()->CurrentState() == State::Complete; }, 10));
+    ASSERT_TRUE(Reaches(State::Complete));
 
     // The overlay's Play: the pack on the collection screen, then one of its pictures as a puzzle.
     // The overlay lies over every screen, so its Play is the one in front.

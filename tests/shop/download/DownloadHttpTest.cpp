@@ -133,7 +133,8 @@ TEST_F(HttpDownloads, ATileSliderFollowsItsPackAndIsToldOnceHowTheDownloadEnded)
 }
 
 TEST_F(HttpDownloads, TheQueuedDownloaderTakesPacksInTurnAndAFailedArchiveCountsAsDone) {
-    auto& downloader = hub->object().add<KTImageDownloader>();
+    ASSERT_TRUE(hub->Service<KTImageDownloader>());
+    auto& downloader = *hub->Service<KTImageDownloader>();
     AnswerPack("Birds");
     storageAnswers->Hold("packs/Trees/");
     downloader.DownloadSubcategory(Record(kTrees));

@@ -8,6 +8,7 @@
 
 #include "core/KTConstants.h"
 #include "engine/core/World.h"
+#include "shop/IKTPackDownloads.h"
 #include "shop/download/DownloadFixture.h"
 #include "shop/download/DownloadRules.h"
 
@@ -330,6 +331,21 @@ TEST_F(DownloadQueue, PlayOpensThePackThatCompletedAndOnlyThatPackResetsTheOverl
     Queue().SubcategorySelected(Record(kSea));
     EXPECT_FALSE(Queue().IsOverlayShown());
     EXPECT_EQ(Queue().CurrentState(), State::Idle);
+}
+
+TEST_F(DownloadQueue, TheShopFrontReachesTheQueueThroughTheHub) {
+    IKTPackDownloads* downloads = hub->Service<IKTPackDownloads>();
+    ASSERT_TRUE(downloads);
+    // From a tile: the pack page does not pack its strip for it.
+    downloads->RewardFreePack(Record(kTrees), true);
+    EXPECT_TRUE(shop->packing.empty());
+    EXPECT_EQ(Queue().QueueLength(), 1u);
+    Arrive("Trees");
+    Poll();
+    downloads->SubcategorySelected(*Record(kSea));
+    EXPECT_TRUE(Queue().IsOverlayShown());
+    downloads->ResetIfShowing(*Queue().GetDownloadedSubcatModel());
+    EXPECT_FALSE(Queue().IsOverlayShown());
 }
 
 TEST_F(DownloadQueue, EveryPauseAndResumeReachesTheDownloader) {

@@ -1,5 +1,6 @@
 #include "scenes/shop/download/DownloadOverlayLayout.h"
 
+#include "core/GameDirector.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/draw/Image.h"
@@ -9,6 +10,8 @@
 #include "scenes/Theme.h"
 #include "scenes/menu/MenuParts.h"
 #include "scenes/ui/Layout.h"
+#include "shop/download/KTImageDownloader.h"
+#include "shop/download/KTPackDownloadsOnHub.h"
 #include "shop/download/KTStoreKitHandler.h"
 #include "shop/download/KTSubcategoryProgress.h"
 
@@ -86,6 +89,11 @@ KTStoreKitHandler& BuildDownloadOverlay(engine::Scene& scene) {
     queue.cancelButton = cancel.object().handle();
     queue.blockingView = blocking.object().handle();
     queue._downloadBlocker = blocker.object().handle();
+
+    if (GameDirector* hub = GameDirector::Instance(scene.world())) {
+        hub->object().add<KTPackDownloadsOnHub>();
+        hub->object().add<KTImageDownloader>();
+    }
     return queue;
 }
 

@@ -10,8 +10,9 @@ class KTStoreKitHandler;
 
 namespace scenes {
 
-// Makes the object "KTStoreKitHandler" with the queue and its overlay in the scene; answers the
-// queue.
+// Makes the object "KTStoreKitHandler" with the queue and its overlay in the scene, and puts on
+// the hub's object what finds the queue there (the shop front's way in, the queued downloader);
+// answers the queue.
 KTStoreKitHandler& BuildDownloadOverlay(engine::Scene& scene);
 
 }  // namespace scenes
