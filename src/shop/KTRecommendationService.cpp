@@ -46,3 +46,19 @@ void KTRecommendationService::UpdateRecommendationState() {
     if (GameDirector* hub = object().get<GameDirector>())
         hub->recommendationBanner = recommendations_->RecommendationBanner();
 }
+
+void KTRecommendationService::UpdateRecommendationsOnPurchasePack(std::string_view packId) {
+    recommendations_->UpdateRecommendationsOnPurchasePack(packId);
+}
+
+void KTRecommendationService::SetBrowsingHistoryOnPurchase(std::string_view packId) {
+    recommendations_->SetBrowsingHistoryOnPurchase(packId);
+}
+
+void KTRecommendationService::SaveRecommendationState() {
+    recommendations_->SaveRecommendationState();
+}
+
+void KTRecommendationService::SetBrowsingHistory(std::string_view packId, double seconds) {
+    recommendations_->SetBrowsingHistory(packId, seconds);
+}

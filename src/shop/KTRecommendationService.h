@@ -8,6 +8,7 @@
 
 #include "core/KTHubServices.h"
 #include "engine/core/Component.h"
+#include "shop/IKTBrowsingHistory.h"
 
 class CatalogueSearch;
 class KTRecommendationController;
@@ -16,7 +17,10 @@ namespace platform {
 class DataDir;
 }
 
-class KTRecommendationService : public engine::Component, public IKTRecommendations {
+class KTRecommendationService : public engine::Component,
+                                public IKTRecommendations,
+                                public IKTRecommendationsOnGet,
+                                public IKTBrowsingHistory {
   public:
     // `folder` must outlive the run.
     explicit KTRecommendationService(const platform::DataDir& folder);
@@ -25,6 +29,10 @@ class KTRecommendationService : public engine::Component, public IKTRecommendati
     void InitRecommendations() override;
     void UpdateRecommendationsOnStart() override;
     void UpdateRecommendationState() override;
+    void UpdateRecommendationsOnPurchasePack(std::string_view packId) override;
+    void SetBrowsingHistoryOnPurchase(std::string_view packId) override;
+    void SaveRecommendationState() override;
+    void SetBrowsingHistory(std::string_view packId, double seconds) override;
 
     CatalogueSearch& Search() { return *search_; }
     KTRecommendationController& Recommendations() { return *recommendations_; }

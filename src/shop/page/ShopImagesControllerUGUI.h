@@ -26,6 +26,7 @@
 #include "engine/core/Routine.h"
 #include "engine/render/Texture.h"
 #include "menus/IKTShopScreens.h"
+#include "shop/IKTBrowsingHistory.h"
 #include "shop/download/IKTDownloadScreens.h"
 #include "shop/download/SubcategoryDownloadProgressDelegate.h"
 
@@ -37,14 +38,6 @@ class Text;
 class CatalogueSearch;
 class KTSubcategoryProgress;
 class StackScrollingShop;
-
-// What the page hands the recommendations: how long the player looked at a pack. Found on the
-// hub's object; without one the time is dropped.
-class IKTBrowsingHistory {
-  public:
-    virtual ~IKTBrowsingHistory() = default;
-    virtual void SetBrowsingHistory(std::string_view packId, double seconds) = 0;
-};
 
 class ShopImagesControllerUGUI : public engine::Component,
                                  public IKTPackPage,
