@@ -27,40 +27,12 @@
 #include "scenes/ui/Layout.h"
 #include "shop/ShopViewControllerUGUI.h"
 #include "shop/SnapRotatingScroll.h"
+#include "shop/page/ShopImagesControllerUGUI.h"
 
 namespace journeys {
 namespace {
 
 namespace fs = std::filesystem;
-
-// The pack page as far as the shop front needs it: it takes the pack and, on its Back, hands the
-// screen back to the shop front, which builds its page again.
-class StandInPackPage : public engine::Component, public IKTPackPage {
-  public:
-    std::shared_ptr<KTDataModel::KTSubCategoryModel> shown;
-    void InitiaizeSubcategory(std::shared_ptr<KTDataModel::KTSubCategoryModel> pack,
-                              std::shared_ptr<KTDataModel::KTSubCategoryModel>) override {
-        shown = std::move(pack);
-    }
-    void BackButtonPressed() override {
-        engine::Object* shop = menus::ScreenPanel(world(), menus::kShopCanvas, menus::kMainShopPanel);
-        shop->transform().setLocalPosition({0, 0, 0});
-        shop->setActive(true);
-        if (IKTShopScreen* front = menus::ShopScreen(world())) front->CreateObjects();
-        object().parent()->setActive(false);
-    }
-    void ChangePack() override {}
-};
-
-void RegisterStandInPackPage(engine::World& world) {
-    // A pack page of the game's own takes precedence once the scene has one.
-    if (world.hasTemplate("Menu - Pack Page")) return;
-    world.registerTemplate("Menu - Pack Page", [](engine::Object& root) {
-        ui::Node(root).stretch();
-        root.add<StandInPackPage>();
-        ui::Label(root, "Pack Page", "PACK PAGE", theme::TextRole::Title);
-    });
-}
 
 class ShopJourney : public MenuJourney {
   protected:
@@ -72,7 +44,6 @@ class ShopJourney : public MenuJourney {
         std::string error;
         game = driver::Driver::Start(options, error);
         ASSERT_TRUE(game) << error;
-        RegisterStandInPackPage(game->world());
         ASSERT_TRUE(ReachMenu());
     }
 
@@ -170,10 +141,10 @@ TEST_F(ShopJourney, HomeCarouselSearchPackPageTabsAnnouncementAndHomeAgain) {
     EXPECT_EQ(TilesOf("Search Results").front(), "Mountain Views");
     ASSERT_NO_FATAL_FAILURE(Press("Mountain Views"));
     auto* page = menus::ScreenPanel(game->world(), menus::kShopCanvas, menus::kPackPagePanel)
-                     ->getInChildren<StandInPackPage>(true);
+                     ->getInChildren<ShopImagesControllerUGUI>(true);
     ASSERT_TRUE(page);
-    ASSERT_TRUE(WaitFor([&] { return page->shown != nullptr; }, 3));
-    EXPECT_EQ(page->shown->SubCatName(), "Mountain Views");
+    ASSERT_TRUE(WaitFor([&] { return page->_subcatModel != nullptr; }, 3));
+    EXPECT_EQ(page->_subcatModel->SubCatName(), "Mountain Views");
     EXPECT_FALSE(shop->isCreated) << "the front page is cleared behind the pack page";
     EXPECT_FALSE(shop->isSearchCategoryPopulated);
     game->back();
@@ -211,9 +182,11 @@ TEST_F(ShopJourney, HomeCarouselSearchPackPageTabsAnnouncementAndHomeAgain) {
     ASSERT_TRUE(WaitFor([&] { return PopupHost()->offerPopup && PopupHost()->isAnimComplete; }, 3));
     EXPECT_TRUE(Shown("LOOK UP TONIGHT")) << "the second announcement on the next opening";
     ASSERT_NO_FATAL_FAILURE(Press("Button - See the Pack"));
-    ASSERT_TRUE(WaitFor([&] { return page->shown && page->shown->SubCatName() == "Night Skies"; }, 3));
+    ASSERT_TRUE(
+        WaitFor([&] { return page->_subcatModel && page->_subcatModel->SubCatName() == "Night Skies"; }, 3));
     game->back();
     ASSERT_TRUE(WaitFor([&] { return Built(); }));
+    game->wait(0.5);  // the pack page slides away
     ASSERT_NO_FATAL_FAILURE(Press("Button - Back"));
     ASSERT_TRUE(WaitFor(
         [&] { return menus::Home(game->world())->HomePanel()->activeInHierarchy() && !shop->isCreated; }));
