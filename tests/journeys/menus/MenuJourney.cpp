@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/Options.h"
 #include "board/Board.h"
 #include "board/BoardGrid.h"
 #include "board/pieces/Tile.h"
@@ -44,6 +45,19 @@ void MenuJourney::StartOn(platform::DateTime day, bool offline) {
 
 void MenuJourney::StartOnDefaultDay(bool offline) {
     StartOn(driver::DefaultStart(), offline);
+}
+
+void MenuJourney::StartOnScreen(const char* device, bool offline) {
+    driver::DriverOptions options;
+    options.game.dataDir = data.path().string();
+    auto screen = app::ParseDevice(device);
+    ASSERT_TRUE(screen) << "no such device screen: " << device;
+    options.game.device = *screen;
+    options.offline = offline;
+    std::string error;
+    game = driver::Driver::Start(options, error);
+    ASSERT_TRUE(game) << error;
+    ASSERT_TRUE(ReachMenu());
 }
 
 KTMyCollectionMenu* MenuJourney::Collection() {

@@ -16,11 +16,23 @@ class GamePlayManager;
 
 namespace journeys {
 
+// A screen a journey runs on: its name in the test's name, and the driver's --device text.
+struct JourneyScreen {
+    const char* name;
+    const char* device;
+};
+
+// The tablet, the phone and a 2.2:1 phone.
+inline constexpr JourneyScreen kJourneyScreens[] = {
+    {"tablet", "tablet"}, {"phone", "phone"}, {"wide", "2400x1080@400"}};
+
 class MenuJourney : public StartUpJourney {
   protected:
     // Starts on the given day (the driver's own one when none) and waits for the menu.
     void StartOn(platform::DateTime day, bool offline = false);
     void StartOnDefaultDay(bool offline = false);
+    // Starts on a device screen (see kJourneyScreens) on the driver's own day.
+    void StartOnScreen(const char* device, bool offline = false);
 
     KTMyCollectionMenu* Collection();
     KTMainMenuHudController* PopupHost();

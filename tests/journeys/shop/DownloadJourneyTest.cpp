@@ -29,22 +29,9 @@ namespace {
 namespace fs = std::filesystem;
 using State = KTStoreKitHandler::State;
 
-struct Device {
-    const char* name;
-    const char* spec;
-};
-
-class PackDownload : public MenuJourney, public ::testing::WithParamInterface<Device> {
+class PackDownload : public MenuJourney, public ::testing::WithParamInterface<JourneyScreen> {
   protected:
-    void StartHere() {
-        driver::DriverOptions options;
-        options.game.dataDir = data.path().string();
-        options.game.device = *app::ParseDevice(GetParam().spec);
-        std::string error;
-        game = driver::Driver::Start(options, error);
-        ASSERT_TRUE(game) << error;
-        ASSERT_TRUE(ReachMenu());
-    }
+    void StartHere() { StartOnScreen(GetParam().device); }
     KTStoreKitHandler* Queue() { return KTStoreKitHandler::Instance(game->world()); }
     std::shared_ptr<KTDataModel::KTSubCategoryModel> Pack(const std::string& folder) {
         for (const auto& p : Hub()->MetaDataModel->_subCategoryModelList)
@@ -150,9 +137,7 @@ TEST_P(PackDownload, APackIsGotDownloadedWithItsOverlayAndOneOfItsPicturesPlayed
     EXPECT_TRUE(Hub()->UserModel->UserStateModel().IsItemAlreadyExist(pack->SubCatId()));
 }
 
-INSTANTIATE_TEST_SUITE_P(Devices, PackDownload,
-                         ::testing::Values(Device{"tablet", "tablet"}, Device{"phone", "phone"},
-                                           Device{"wide", "2400x1080@400"}),
+INSTANTIATE_TEST_SUITE_P(Devices, PackDownload, ::testing::ValuesIn(kJourneyScreens),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

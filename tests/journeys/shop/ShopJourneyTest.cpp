@@ -36,17 +36,6 @@ namespace fs = std::filesystem;
 
 class ShopJourney : public MenuJourney {
   protected:
-    void StartWith(const char* device, bool offline) {
-        driver::DriverOptions options;
-        options.game.dataDir = data.path().string();
-        options.game.device = *app::ParseDevice(device);
-        options.offline = offline;
-        std::string error;
-        game = driver::Driver::Start(options, error);
-        ASSERT_TRUE(game) << error;
-        ASSERT_TRUE(ReachMenu());
-    }
-
     ShopViewControllerUGUI* Shop() {
         engine::Object* panel = menus::ScreenPanel(game->world(), menus::kShopCanvas, menus::kMainShopPanel);
         return panel ? panel->getInChildren<ShopViewControllerUGUI>(true) : nullptr;
@@ -95,7 +84,7 @@ class ShopJourney : public MenuJourney {
 };
 
 TEST_F(ShopJourney, HomeCarouselSearchPackPageTabsAnnouncementAndHomeAgain) {
-    ASSERT_NO_FATAL_FAILURE(StartWith("tablet", false));
+    ASSERT_NO_FATAL_FAILURE(StartOnScreen("tablet", false));
     ASSERT_NO_FATAL_FAILURE(OpenShop());
     ShopViewControllerUGUI* shop = Shop();
     ASSERT_TRUE(shop);
@@ -195,12 +184,7 @@ TEST_F(ShopJourney, HomeCarouselSearchPackPageTabsAnnouncementAndHomeAgain) {
     EXPECT_FALSE(PopupHost()->offerPopup) << "each announcement at most once a run";
 }
 
-struct Device {
-    const char* name;
-    const char* spec;
-};
-
-class ShopLook : public ShopJourney, public ::testing::WithParamInterface<Device> {
+class ShopLook : public ShopJourney, public ::testing::WithParamInterface<JourneyScreen> {
   protected:
     void Look(const std::string& what) {
         SCOPED_TRACE(what);
@@ -241,7 +225,7 @@ TEST_P(ShopLook, EveryShopScreenOnlineAndOffline) {
         fs::create_directories(data.path());
         ASSERT_TRUE(play::WritePuzzleStates(*platform::DataDir::Open(data.path()), states));
     }
-    ASSERT_NO_FATAL_FAILURE(StartWith(GetParam().spec, false));
+    ASSERT_NO_FATAL_FAILURE(StartOnScreen(GetParam().device, false));
     ASSERT_NO_FATAL_FAILURE(OpenShop());
     Look("whats-new");
     ASSERT_NO_FATAL_FAILURE(AnswerQueuedPopups());
@@ -282,7 +266,7 @@ TEST_P(ShopLook, EveryShopScreenOnlineAndOffline) {
     game->quit();
     game.reset();
 
-    ASSERT_NO_FATAL_FAILURE(StartWith(GetParam().spec, true));
+    ASSERT_NO_FATAL_FAILURE(StartOnScreen(GetParam().device, true));
     ASSERT_NO_FATAL_FAILURE(OpenShop());
     game->wait(1.5);
     Look("offline");
@@ -295,9 +279,7 @@ TEST_P(ShopLook, EveryShopScreenOnlineAndOffline) {
     EXPECT_TRUE(Shown("OH NO!"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Devices, ShopLook,
-                         ::testing::Values(Device{"tablet", "tablet"}, Device{"phone", "phone"},
-                                           Device{"wide", "2400x1080@400"}),
+INSTANTIATE_TEST_SUITE_P(Devices, ShopLook, ::testing::ValuesIn(kJourneyScreens),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -34,22 +34,9 @@ namespace fs = std::filesystem;
 // A pack of the sample catalogue that ships outside the game, with previews.
 constexpr const char* kPack = "Mountain Views";
 
-struct Device {
-    const char* name;
-    const char* spec;
-};
-
-class PackPageJourney : public MenuJourney, public ::testing::WithParamInterface<Device> {
+class PackPageJourney : public MenuJourney, public ::testing::WithParamInterface<JourneyScreen> {
   protected:
-    void StartHere() {
-        driver::DriverOptions options;
-        options.game.dataDir = data.path().string();
-        options.game.device = *app::ParseDevice(GetParam().spec);
-        std::string error;
-        game = driver::Driver::Start(options, error);
-        ASSERT_TRUE(game) << error;
-        ASSERT_TRUE(ReachMenu());
-    }
+    void StartHere() { StartOnScreen(GetParam().device); }
 
     ShopImagesControllerUGUI* Page() {
         return dynamic_cast<ShopImagesControllerUGUI*>(menus::PackPage(game->world()));
@@ -158,9 +145,7 @@ TEST_P(PackPageJourney, OpenAPackGetItWatchItDownloadAndPlayAPicture) {
     EXPECT_EQ(Hub()->currentPuzzleID.rfind(std::string(kPack) + "_", 0), 0u) << Hub()->currentPuzzleID;
 }
 
-INSTANTIATE_TEST_SUITE_P(Devices, PackPageJourney,
-                         ::testing::Values(Device{"tablet", "tablet"}, Device{"phone", "phone"},
-                                           Device{"wide", "2400x1080@400"}),
+INSTANTIATE_TEST_SUITE_P(Devices, PackPageJourney, ::testing::ValuesIn(kJourneyScreens),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
