@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "app/BuildInfo.h"
 #include "board/Board.h"
 #include "board/BoardState.h"
 #include "board/BoardTemplates.h"
@@ -123,7 +124,7 @@ constexpr float kBenchFrame = 1.0f / 60;
 // A long frame: the cut then runs at its cap per frame, and the measure is its work alone.
 constexpr float kCutFrame = 1.0f / 3;
 
-const fs::path kAssets = TESSORA_DEFAULT_ASSET_DIR;
+const fs::path kAssets = app::DefaultAssetDir();
 
 class BenchHost : public engine::Component, public IKTPuzzleHost {
   public:

@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 #include <cstdio>
+#include "app/BuildInfo.h"
 
 namespace app {
 
@@ -25,7 +26,7 @@ std::optional<DeviceProfile> ParseDevice(const std::string& text) {
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, int& exitCode,
                                     const MoreFlags& more, const std::string& program) {
     CLI::App cli{"Tessora, a jigsaw puzzle game", program};
-    cli.set_version_flag("--version", std::string("Tessora ") + TESSORA_VERSION);
+    cli.set_version_flag("--version", "Tessora " + std::string(GameVersion()));
     std::string device = "tablet";
     Options options;
     cli.add_option("--device", device, "tablet (2048x1536@264), phone (1920x1080@420) or WxH@DPI")

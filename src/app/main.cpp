@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "app/BuildInfo.h"
 #include "app/GameRun.h"
 #include "app/Launch.h"
 #include "app/Options.h"
@@ -107,7 +108,7 @@ int main(int argc, char** argv) {
                  options->device.height, options->device.dpi, dataDir->Root().string());
     if (settings.settings->loaded) spdlog::info("settings from {}", settings.settings->file.string());
 
-    runOptions.assetDir = TESSORA_DEFAULT_ASSET_DIR;
+    runOptions.assetDir = app::DefaultAssetDir();
     runOptions.dataDir = &*dataDir;
     runOptions.clock = std::make_shared<platform::SystemClock>();
     runOptions.links = std::make_shared<platform::DesktopLinkOpener>();

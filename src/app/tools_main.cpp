@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/BuildInfo.h"
 #include "devtools/ToolCommandLine.h"
 #include "devtools/ToolRunner.h"
 #include "devtools/ToolServices.h"
@@ -63,7 +64,7 @@ std::optional<Deployment> OpenDeployment(const devtools::ToolRequest& request,
     }
 
     local::LocalServiceOptions options;
-    options.catalogueDir = fs::path(TESSORA_DEFAULT_ASSET_DIR) / "catalogue";
+    options.catalogueDir = app::DefaultAssetDir() / "catalogue";
     options.dataFolder = dataDir.Root();
     options.clock = std::move(clock);
     options.seed = seed;

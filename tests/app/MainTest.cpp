@@ -6,9 +6,11 @@
 #include <filesystem>
 #include <fstream>
 
+#include "app/BuildInfo.h"
 #include "desktop/ChildProcess.h"
 #include "platform/DataDir.h"
 #include "platform/InstanceLock.h"
+#include "support/BuildPaths.h"
 
 namespace {
 
@@ -17,7 +19,7 @@ using desktoptest::ChildProcess;
 using desktoptest::kPatience;
 using desktoptest::ReadFile;
 
-const fs::path kGame = fs::path(TESSORA_BINARY_DIR) / "tessora";
+const fs::path kGame = testing_support::BinaryDir() / "tessora";
 
 class MainTest : public testing::Test {
   protected:
@@ -47,7 +49,7 @@ class MainTest : public testing::Test {
 
 TEST_F(MainTest, OneClearLineForEveryReasonNotToStart) {
     EXPECT_EQ(Run({"--version"}), 0);
-    EXPECT_EQ(out_, "Tessora " TESSORA_VERSION "\n");
+    EXPECT_EQ(out_, "Tessora " + std::string(app::GameVersion()) + "\n");
     EXPECT_EQ(Run({"--help"}), 0);
     EXPECT_NE(out_.find("--device"), std::string::npos);
 

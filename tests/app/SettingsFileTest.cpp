@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/SettingsFile.h"
+#include "support/BuildPaths.h"
 
 namespace {
 
@@ -103,7 +104,7 @@ TEST(SettingsFile, OptionalSectionsLeftEmptyAsInTheExampleAreLeftOut) {
 }
 
 TEST(SettingsFile, TheExampleAsShippedIsNoWorkingFile) {
-    toml::table example = toml::parse_file(std::string(TESSORA_SOURCE_DIR) + "/settings.example.toml");
+    toml::table example = toml::parse_file((testing_support::SourceDir() / "settings.example.toml").string());
     auto values = app::ReadSettingsFile(example, "settings.example.toml");
     ASSERT_FALSE(values);
     EXPECT_NE(values.message().find("[backend] server_url is missing or empty"), std::string::npos);

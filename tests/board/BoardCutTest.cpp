@@ -8,6 +8,7 @@
 #include <set>
 
 #include "BoardSceneFixture.h"
+#include "app/BuildInfo.h"
 #include "board/CutLayout.h"
 #include "board/hud/KTGameLoadingProgress.h"
 #include "core/KTConstants.h"
@@ -184,7 +185,7 @@ class FailedCutTest : public testing::Test {
 TEST_F(FailedCutTest, AMissingOrDamagedMaskShowsThePopupAndGoesBackToTheMenu) {
     platform::testing::TempFolder folder;
     // Masks of the first pieces only, then one that does not decode.
-    const auto built = std::filesystem::path(TESSORA_DEFAULT_ASSET_DIR) / "art" / "assets-HD" / "HD" / "42";
+    const auto built = app::DefaultAssetDir() / "art" / "assets-HD" / "HD" / "42";
     std::filesystem::create_directories(folder.path() / "HD" / "42");
     for (int i = 0; i < 5; ++i)
         std::filesystem::copy_file(built / (std::to_string(i) + ".png"),

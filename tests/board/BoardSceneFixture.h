@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "app/BuildInfo.h"
 #include "board/Board.h"
 #include "board/IKTPuzzleHost.h"
 #include "board/pieces/KTTileHandler.h"
@@ -82,7 +83,7 @@ class TestHost : public engine::Component, public IKTPuzzleHost {
 // The built masks of both qualities.
 inline std::optional<platform::DataDir> MaskFolder(board::Quality quality) {
     const std::string folder = quality == board::Quality::HD ? "assets-HD" : "assets-NHD";
-    auto dir = platform::DataDir::Open(std::filesystem::path(TESSORA_DEFAULT_ASSET_DIR) / "art" / folder);
+    auto dir = platform::DataDir::Open(app::DefaultAssetDir() / "art" / folder);
     if (!dir) return std::nullopt;
     return std::move(*dir);
 }

@@ -11,6 +11,7 @@
 
 #include "desktop/ChildProcess.h"
 #include "desktop/CloseRequest.h"
+#include "support/BuildPaths.h"
 
 namespace desktoptest {
 namespace {
@@ -18,7 +19,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // The game's own build, next to the test binary's.
-const fs::path kGame = fs::path(TESSORA_BINARY_DIR) / "tessora";
+const fs::path kGame = testing_support::BinaryDir() / "tessora";
 
 class DesktopTest : public testing::Test {
   protected:
@@ -62,7 +63,7 @@ class DesktopTest : public testing::Test {
                  {"SPDLOG_LEVEL", "debug"},
                  // Display and bus libraries keep their allocations to the end.
                  {"LSAN_OPTIONS",
-                  "suppressions=" + (fs::path(TESSORA_SOURCE_DIR) / "tests" / "lsan.supp").string() +
+                  "suppressions=" + (testing_support::SourceDir() / "tests" / "lsan.supp").string() +
                       ":print_suppressions=0"},
                  {"XDG_CONFIG_HOME", (dir_ / "config").string()},
                  {"XDG_DATA_HOME", (dir_ / "share").string()}},

@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <thread>
 
+#include "app/BuildInfo.h"
 #include "core/KTConstants.h"
 #include "devtools/ToolRunner.h"
 #include "platform/Lzma.h"
@@ -91,7 +92,7 @@ ToolBench::ToolBench(const Json& tables) {
 }
 
 ToolBench::ToolBench() {
-    Open(fs::path(TESSORA_DEFAULT_ASSET_DIR) / "catalogue");
+    Open(app::DefaultAssetDir() / "catalogue");
 }
 
 ToolBench::~ToolBench() = default;

@@ -15,6 +15,7 @@
 #include "platform/TempFolder.h"
 #include "platform/Utf16.h"
 #include "platform/backend/BackendServices.h"
+#include "support/BuildPaths.h"
 
 extern char** environ;
 
@@ -22,7 +23,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path kTools = fs::path(TESSORA_BINARY_DIR) / "tessora-tools";
+const fs::path kTools = testing_support::BinaryDir() / "tessora-tools";
 
 // Runs the tools with the environment of this process but for the given variables, so that no
 // settings file of the machine's user is found; gives the exit status, or -1.

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/BuildInfo.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "engine/draw/Canvas.h"
@@ -68,7 +69,7 @@ std::unique_ptr<Driver> Driver::Start(DriverOptions options, std::string& error)
             }
             run.settings = std::move(*values);
         }
-        run.assetDir = TESSORA_DEFAULT_ASSET_DIR;
+        run.assetDir = app::DefaultAssetDir();
         run.dataDir = &*d->dataDir_;
         // The driver's own clock, which it keeps: the run only looks at it.
         run.clock = std::shared_ptr<const platform::Clock>(std::shared_ptr<void>(), &d->clock_);

@@ -16,6 +16,7 @@
 #include "engine/core/World.h"
 #include "engine/render/Texture.h"
 #include "platform/TempFolder.h"
+#include "support/BuildPaths.h"
 
 namespace journeys {
 namespace {
@@ -41,7 +42,7 @@ class Look : public ::testing::TestWithParam<Device> {
         ASSERT_TRUE(game) << error;
     }
     engine::TexturePtr Shot(const std::string& what) {
-        fs::path dir = fs::path(TESSORA_BINARY_DIR) / "look";
+        fs::path dir = testing_support::BinaryDir() / "look";
         fs::create_directories(dir);
         fs::path file = dir / ("startup-" + what + "-" + GetParam().name + ".png");
         EXPECT_TRUE(game->shot(file).ok());

@@ -22,6 +22,7 @@
 #include "platform/PrefStore.h"
 #include "platform/backend/BackendServices.h"
 #include "platform/backend/ParseClient.h"
+#include "support/BuildPaths.h"
 #include "support/LogCapture.h"
 
 namespace journeys {
@@ -216,10 +217,9 @@ TEST_F(StartUp, ANewerBuildOffersTheUpdateOptionallyOrForcesIt) {
             EXPECT_TRUE(ReachMenu());
         } else if (c.optional) {
             EXPECT_TRUE(OnScreen("New Update is available."));
-            std::filesystem::create_directories(std::filesystem::path(TESSORA_BINARY_DIR) / "look");
-            EXPECT_TRUE(game->shot(std::filesystem::path(TESSORA_BINARY_DIR) / "look" /
-                                   "startup-update-offer-tablet.png")
-                            .ok());
+            std::filesystem::create_directories(testing_support::BinaryDir() / "look");
+            EXPECT_TRUE(
+                game->shot(testing_support::BinaryDir() / "look" / "startup-update-offer-tablet.png").ok());
             ASSERT_TRUE(OnScreen("Button - Close"));
             ASSERT_TRUE(game->press("Button - Close").ok());
             EXPECT_TRUE(ReachMenu());

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/BuildInfo.h"
 #include "search/KTSearchController.h"
 #include "search/SearchWorld.h"
 #include "search/UtilityRecommendation.h"
@@ -193,7 +194,7 @@ TEST(ScoreMaps, MergingAddsAndAppendsInTheSourcesOrder) {
 class SampleCatalogue : public ::testing::Test {
   protected:
     void SetUp() override {
-        std::ifstream file(std::filesystem::path(TESSORA_DEFAULT_ASSET_DIR) / "resources" / "metaData.json");
+        std::ifstream file(app::DefaultAssetDir() / "resources" / "metaData.json");
         ASSERT_TRUE(file) << "the built catalogue is missing";
         std::stringstream text;
         text << file.rdbuf();

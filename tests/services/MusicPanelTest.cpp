@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -18,6 +17,7 @@
 #include "engine/draw/Text.h"
 #include "services/MusicPanelButton.h"
 #include "support/GameFixture.h"
+#include "support/Wav.h"
 
 namespace {
 
@@ -25,32 +25,10 @@ namespace fs = std::filesystem;
 using testing_support::GameFixture;
 using Track = MusicTrackId;
 
-// A silent 16-bit mono WAV of the given length.
+// A silent 16-bit mono WAV of the given length: the mixer decodes it like any effect.
 fs::path WriteSilence(const fs::path& file, double seconds) {
     constexpr std::uint32_t kRate = 8000;
-    const auto frames = static_cast<std::uint32_t>(seconds * kRate);
-    std::vector<std::uint8_t> bytes;
-    auto put = [&](std::uint32_t v, int size) {
-        for (int i = 0; i < size; ++i) bytes.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
-    };
-    auto tag = [&](const char* t) { bytes.insert(bytes.end(), t, t + 4); };
-    tag("RIFF");
-    put(36 + frames * 2, 4);
-    tag("WAVE");
-    tag("fmt ");
-    put(16, 4);
-    put(1, 2);
-    put(1, 2);
-    put(kRate, 4);
-    put(kRate * 2, 4);
-    put(2, 2);
-    put(16, 2);
-    tag("data");
-    put(frames * 2, 4);
-    bytes.resize(bytes.size() + frames * 2, 0);
-    std::ofstream(file, std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    return file;
+    return testing_support::WriteMonoWav(file, seconds, kRate);
 }
 
 constexpr engine::Color kCurrent{1, 1, 1, 255};

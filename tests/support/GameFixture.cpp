@@ -1,5 +1,6 @@
 #include "support/GameFixture.h"
 
+#include "app/BuildInfo.h"
 #include "app/GameRun.h"
 #include "catalogue/KTNetworkController.h"
 #include "catalogue/KTParseInitializer.h"
@@ -28,7 +29,7 @@ platform::DateTime StartDay() {
 
 GameFixture::GameFixture(bool builtInService, std::shared_ptr<platform::HttpTransport> transport)
     : clock(std::make_shared<platform::ManualClock>(StartDay())),
-      resources(std::filesystem::path(TESSORA_DEFAULT_ASSET_DIR) / "resources") {
+      resources(app::DefaultAssetDir() / "resources") {
     dir_.emplace(platform::DataDir::Open(folder.path()).value());
     prefs_ = std::make_unique<platform::PrefStore>(*dir_);
     context.dataDir = &*dir_;
@@ -40,7 +41,7 @@ GameFixture::GameFixture(bool builtInService, std::shared_ptr<platform::HttpTran
     context.quit = [this] { ++quits; };
     if (builtInService) {
         local::LocalServiceOptions options;
-        options.catalogueDir = std::filesystem::path(TESSORA_DEFAULT_ASSET_DIR) / "catalogue";
+        options.catalogueDir = app::DefaultAssetDir() / "catalogue";
         options.clock = clock;
         service = local::LocalService::Open(std::move(options)).value();
         const local::LocalConnection& c = service->Connection();

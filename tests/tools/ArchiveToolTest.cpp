@@ -10,12 +10,13 @@
 #include <iterator>
 #include <string>
 #include <vector>
+#include "support/BuildPaths.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-const fs::path kTool = fs::path(TESSORA_BINARY_DIR) / "tools/archives/tessora-zip";
+const fs::path kTool = testing_support::BinaryDir() / "tools/archives/tessora-zip";
 
 class ArchiveTool : public testing::Test {
   protected:

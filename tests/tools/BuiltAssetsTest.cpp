@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/BuildInfo.h"
 #include "board/BoardTemplates.h"
 #include "masks/PieceShapes.h"
 #include "masks/Seeds.h"
@@ -19,7 +20,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const fs::path kResources = fs::path(TESSORA_DEFAULT_ASSET_DIR) / "resources";
+const fs::path kResources = app::DefaultAssetDir() / "resources";
 
 // One archive, read whole into memory.
 class Archive {

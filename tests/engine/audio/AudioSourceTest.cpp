@@ -5,7 +5,6 @@
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -16,6 +15,7 @@
 #include "engine/audio/Mixer.h"
 #include "engine/core/Tween.h"
 #include "engine/core/World.h"
+#include "support/Wav.h"
 
 namespace engine {
 namespace {
@@ -28,29 +28,7 @@ constexpr float kFrame = 1.0f / 64;
 // A silent 16-bit mono WAV of the given length: the mixer decodes it like any effect.
 fs::path WriteSilence(const fs::path& file, double seconds) {
     constexpr std::uint32_t kRate = 22050;
-    const auto frames = static_cast<std::uint32_t>(seconds * kRate);
-    std::vector<std::uint8_t> bytes;
-    auto put = [&](std::uint32_t v, int size) {
-        for (int i = 0; i < size; ++i) bytes.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
-    };
-    auto tag = [&](const char* t) { bytes.insert(bytes.end(), t, t + 4); };
-    tag("RIFF");
-    put(36 + frames * 2, 4);
-    tag("WAVE");
-    tag("fmt ");
-    put(16, 4);
-    put(1, 2);
-    put(1, 2);
-    put(kRate, 4);
-    put(kRate * 2, 4);
-    put(2, 2);
-    put(16, 2);
-    tag("data");
-    put(frames * 2, 4);
-    bytes.resize(bytes.size() + frames * 2, 0);
-    std::ofstream(file, std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    return file;
+    return testing_support::WriteMonoWav(file, seconds, kRate);
 }
 
 class AudioSourceTest : public testing::Test {

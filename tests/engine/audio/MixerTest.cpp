@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "support/Wav.h"
+
 namespace {
 
 using namespace engine;
@@ -35,30 +37,10 @@ class MixerTest : public testing::Test {
     // format, so the length is measured after a real conversion.
     fs::path WriteSine(const std::string& name, double seconds) const {
         constexpr std::uint32_t kRate = 22050;
-        const auto frames = static_cast<std::uint32_t>(seconds * kRate);
-        std::vector<std::uint8_t> bytes;
-        auto put = [&](std::uint32_t v, int size) {
-            for (int i = 0; i < size; ++i) bytes.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
-        };
-        auto tag = [&](const char* t) { bytes.insert(bytes.end(), t, t + 4); };
-        tag("RIFF");
-        put(36 + frames * 2, 4);
-        tag("WAVE");
-        tag("fmt ");
-        put(16, 4);
-        put(1, 2);  // PCM
-        put(1, 2);  // mono
-        put(kRate, 4);
-        put(kRate * 2, 4);
-        put(2, 2);
-        put(16, 2);
-        tag("data");
-        put(frames * 2, 4);
-        for (std::uint32_t i = 0; i < frames; ++i) {
-            const double s = std::sin(2 * std::numbers::pi * 440 * i / kRate);
-            put(static_cast<std::uint16_t>(static_cast<std::int16_t>(s * 12000)), 2);
-        }
-        return Write(name, bytes);
+        return testing_support::WriteMonoWav(dir_ / name, seconds, kRate,
+                                             [](std::uint32_t i, std::uint32_t rate) {
+                                                 return std::sin(2 * std::numbers::pi * 440 * i / rate);
+                                             });
     }
 
     fs::path Write(const std::string& name, const std::vector<std::uint8_t>& bytes) const {

@@ -10,6 +10,7 @@
 #include "engine/draw/Text.h"
 #include "engine/render/Icons.h"
 #include "engine/render/Shapes.h"
+#include "support/BuildPaths.h"
 
 namespace engine::test {
 namespace {
@@ -259,7 +260,7 @@ class ComposedScene : public DrawScene {
         EXPECT_TRUE(drawer.build(world));
         window.renderer().setClearColors(kGround, colors::kBlack);
         EXPECT_TRUE(window.renderer().draw(drawer.list()));
-        const auto dir = std::filesystem::path(TESSORA_BINARY_DIR) / "look";
+        const auto dir = testing_support::BinaryDir() / "look";
         std::filesystem::create_directories(dir);
         EXPECT_TRUE(window.renderer().shot((dir / (name + ".png")).string()));
         auto device = window.renderer().readDevice();

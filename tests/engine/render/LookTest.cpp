@@ -8,6 +8,7 @@
 #include "engine/render/Icons.h"
 #include "engine/render/Shapes.h"
 #include "engine/render/TextRenderer.h"
+#include "support/BuildPaths.h"
 
 namespace engine {
 namespace {
@@ -153,7 +154,7 @@ TEST(Look, ShowcaseFrameHasItsCardShadowTextAndPieces) {
     Showcase(list, shapes, text, picture, scale);
     ASSERT_TRUE(window.renderer().draw(list));
 
-    const auto dir = std::filesystem::path(TESSORA_BINARY_DIR) / "look";
+    const auto dir = testing_support::BinaryDir() / "look";
     std::filesystem::create_directories(dir);
     ASSERT_TRUE(window.renderer().shot((dir / "render-showcase.png").string()));
     auto framed = window.renderer().readWindow();

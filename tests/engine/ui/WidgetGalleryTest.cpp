@@ -14,6 +14,7 @@
 #include "engine/ui/events/EventSystem.h"
 #include "engine/ui/widgets/Slider.h"
 #include "engine/ui/widgets/Toggle.h"
+#include "support/BuildPaths.h"
 
 using namespace engine;
 
@@ -114,7 +115,7 @@ TEST_P(Gallery, ShotForLooking) {
     ASSERT_TRUE(opened) << opened.error;
     Renderer& renderer = opened.value->renderer();
     renderer.draw(drawer.list());
-    const auto dir = std::filesystem::path(TESSORA_BINARY_DIR) / "look";
+    const auto dir = testing_support::BinaryDir() / "look";
     std::filesystem::create_directories(dir);
     const std::string file = fmt::format("widget-gallery-{}x{}.png", screen.width, screen.height);
     ASSERT_TRUE(renderer.shot((dir / file).string()));

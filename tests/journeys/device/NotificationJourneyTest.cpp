@@ -23,6 +23,7 @@
 #include "play/GamePlayManager.h"
 #include "play/KTInGameMenuController.h"
 #include "services/device/PushBehaviour.h"
+#include "support/BuildPaths.h"
 
 namespace journeys {
 namespace {
@@ -168,7 +169,7 @@ TEST_F(Notifications, ALaterStartOfTheGameHandsItsNotificationToTheRunningGame) 
     ASSERT_TRUE(game->channel()) << "the driven game listens as the game does";
     const std::string id = SomePackId();
 
-    const std::filesystem::path executable = std::filesystem::path(TESSORA_BINARY_DIR) / "tessora";
+    const std::filesystem::path executable = testing_support::BinaryDir() / "tessora";
     ASSERT_TRUE(std::filesystem::exists(executable));
     const std::filesystem::path log = data.path().parent_path() / (data.path().filename().string() + ".log");
     auto handOver = [&](const std::string& notification) {

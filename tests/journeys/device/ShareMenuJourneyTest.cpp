@@ -16,6 +16,7 @@
 #include "journeys/play/PlayJourney.h"
 #include "play/GamePlayManager.h"
 #include "play/MenuButtonsCompletionScreen.h"
+#include "support/BuildPaths.h"
 
 namespace journeys {
 namespace {
@@ -66,7 +67,7 @@ class Share : public PlayJourney {
         }
     }
     void Shot(const std::string& what, const std::string& device) {
-        const fs::path dir = fs::path(TESSORA_BINARY_DIR) / "look";
+        const fs::path dir = testing_support::BinaryDir() / "look";
         fs::create_directories(dir);
         EXPECT_TRUE(game->shot(dir / (what + "-" + device + ".png")).ok());
     }

@@ -21,6 +21,7 @@
 #include "menus/KTMyCollectionMenu.h"
 #include "play/KTPuzzleStatesModel.h"
 #include "play/PuzzleStatesFile.h"
+#include "support/BuildPaths.h"
 
 namespace journeys {
 namespace {
@@ -48,7 +49,7 @@ class MenuLook : public MenuJourney, public ::testing::WithParamInterface<Device
     // Writes the shot and checks what shows.
     void Look(const std::string& what) {
         SCOPED_TRACE(what);
-        fs::path dir = fs::path(TESSORA_BINARY_DIR) / "look";
+        fs::path dir = testing_support::BinaryDir() / "look";
         fs::create_directories(dir);
         EXPECT_TRUE(game->shot(dir / ("menus-" + what + "-" + GetParam().name + ".png")).ok());
         const engine::ScreenInfo& screen = game->world().screen();

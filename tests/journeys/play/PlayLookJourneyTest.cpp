@@ -15,6 +15,7 @@
 #include "journeys/play/PlayJourney.h"
 #include "platform/PrefStore.h"
 #include "play/GamePlayManager.h"
+#include "support/BuildPaths.h"
 
 namespace journeys {
 namespace {
@@ -24,7 +25,7 @@ namespace fs = std::filesystem;
 class PlayLook : public PlayJourney, public ::testing::WithParamInterface<const char*> {
   protected:
     engine::TexturePtr Shot(const std::string& what) {
-        const fs::path dir = fs::path(TESSORA_BINARY_DIR) / "look";
+        const fs::path dir = testing_support::BinaryDir() / "look";
         fs::create_directories(dir);
         const fs::path file = dir / ("play-" + what + "-" + GetParam() + ".png");
         EXPECT_TRUE(game->shot(file).ok()) << file;

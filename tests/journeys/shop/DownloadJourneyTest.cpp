@@ -22,6 +22,7 @@
 #include "menus/KTMainMenuHudController.h"
 #include "menus/KTMyCollectionMenu.h"
 #include "shop/download/KTStoreKitHandler.h"
+#include "support/BuildPaths.h"
 
 namespace journeys {
 namespace {
@@ -51,7 +52,7 @@ class PackDownload : public MenuJourney, public ::testing::WithParamInterface<Jo
     }
     std::string Counter() { return Queue()->_downloadText ? Queue()->_downloadText->text() : ""; }
     void Look(const std::string& what) {
-        fs::path dir = fs::path(TESSORA_BINARY_DIR) / "look";
+        fs::path dir = testing_support::BinaryDir() / "look";
         fs::create_directories(dir);
         EXPECT_TRUE(game->shot(dir / ("download-" + what + "-" + GetParam().name + ".png")).ok());
         // The bar lies whole on the screen, its buttons are touch-sized.

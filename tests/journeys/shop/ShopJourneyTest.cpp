@@ -28,6 +28,7 @@
 #include "shop/ShopViewControllerUGUI.h"
 #include "shop/SnapRotatingScroll.h"
 #include "shop/page/ShopImagesControllerUGUI.h"
+#include "support/BuildPaths.h"
 
 namespace journeys {
 namespace {
@@ -188,7 +189,7 @@ class ShopLook : public ShopJourney, public ::testing::WithParamInterface<Journe
   protected:
     void Look(const std::string& what) {
         SCOPED_TRACE(what);
-        fs::path dir = fs::path(TESSORA_BINARY_DIR) / "look";
+        fs::path dir = testing_support::BinaryDir() / "look";
         fs::create_directories(dir);
         EXPECT_TRUE(game->shot(dir / ("shop-" + what + "-" + GetParam().name + ".png")).ok());
         const engine::ScreenInfo& screen = game->world().screen();

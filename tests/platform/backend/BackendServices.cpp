@@ -6,13 +6,14 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/BuildInfo.h"
 #include "platform/CurlTransport.h"
 #include "platform/Json.h"
 
 namespace backend_testing {
 
 std::filesystem::path CatalogueDir() {
-    return std::filesystem::path(TESSORA_DEFAULT_ASSET_DIR) / "catalogue";
+    return app::DefaultAssetDir() / "catalogue";
 }
 
 std::optional<ServiceUnderTest> RealServices() {

@@ -5,6 +5,7 @@
 #include <toml++/toml.h>
 
 #include "platform/backend/BackendServices.h"
+#include "support/BuildPaths.h"
 
 namespace {
 
@@ -28,7 +29,8 @@ void Leaves(const toml::table& table, const std::string& prefix, std::map<std::s
 
 TEST(SettingsExampleTest, ReadsHoldsNoKeyAndDocumentsWhatTheRealServicesUse) {
     toml::table example;
-    ASSERT_NO_THROW(example = toml::parse_file(std::string(TESSORA_SOURCE_DIR) + "/settings.example.toml"));
+    ASSERT_NO_THROW(example =
+                        toml::parse_file((testing_support::SourceDir() / "settings.example.toml").string()));
     std::map<std::string, std::string> documented;
     Leaves(example, "", documented);
     for (const auto& [name, value] : documented) {

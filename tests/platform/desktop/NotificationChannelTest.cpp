@@ -14,6 +14,7 @@
 #include "platform/DataDir.h"
 #include "platform/TempFolder.h"
 #include "platform/desktop/NotificationChannel.h"
+#include "support/BuildPaths.h"
 
 namespace platform::desktop {
 namespace {
@@ -116,7 +117,7 @@ bool WaitForCount(const fs::path& file, const std::string& text, int times) {
 }
 
 // The game's own build, next to the test binary's.
-const fs::path kGame = fs::path(TESSORA_BINARY_DIR) / "tessora";
+const fs::path kGame = testing_support::BinaryDir() / "tessora";
 
 class TwoStartsTest : public ::testing::Test {
   protected:
@@ -135,7 +136,7 @@ class TwoStartsTest : public ::testing::Test {
                  {"XDG_DATA_HOME", (folder_ / "share").string()},
                  {"HOME", (folder_ / "home").string()},
                  {"LSAN_OPTIONS",
-                  "suppressions=" + (fs::path(TESSORA_SOURCE_DIR) / "tests" / "lsan.supp").string() +
+                  "suppressions=" + (testing_support::SourceDir() / "tests" / "lsan.supp").string() +
                       ":print_suppressions=0"}},
                 {},
                 log};

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "app/BuildInfo.h"
 #include "local/LocalService.h"
 #include "platform/Clock.h"
 #include "platform/CurlTransport.h"
@@ -24,7 +25,7 @@ namespace {
 using namespace testing;
 namespace fs = std::filesystem;
 
-const fs::path kCatalogue = fs::path(TESSORA_DEFAULT_ASSET_DIR) / "catalogue";
+const fs::path kCatalogue = app::DefaultAssetDir() / "catalogue";
 constexpr std::string_view kImagesKey = "packs/garden-flowers/images.zip";
 constexpr std::string_view kThumbsKey = "packs/garden-flowers/thumb_c.zip";
 

@@ -19,14 +19,16 @@
 
 #include <toml++/toml.h>
 #include <nlohmann/json.hpp>
+#include "app/BuildInfo.h"
+#include "support/BuildPaths.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using Json = nlohmann::json;
 
-const std::string kSources = std::string(TESSORA_SOURCE_DIR) + "/assets/catalogue/";
-const std::string kAssets = std::string(TESSORA_DEFAULT_ASSET_DIR) + "/";
+const std::string kSources = (testing_support::SourceDir() / "assets" / "catalogue").string() + "/";
+const std::string kAssets = app::DefaultAssetDir().string() + "/";
 const std::string kTree = kAssets + "catalogue/";
 const std::set<std::string> kPremiumCategoryIds = {"VSXouwKKfb", "ADwgcO7YcH"};
 // Category ids that have a theme in the recommendations.

@@ -14,10 +14,11 @@
 #include <numeric>
 #include <string>
 #include <vector>
+#include "app/BuildInfo.h"
 
 namespace {
 
-const std::string kSoundDir = std::string(TESSORA_DEFAULT_ASSET_DIR) + "/resources/sound/";
+const std::string kSoundDir = (app::DefaultAssetDir() / "resources" / "sound").string() + "/";
 constexpr int kRate = 44100;
 
 struct Clip {

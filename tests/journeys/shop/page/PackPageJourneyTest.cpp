@@ -25,6 +25,7 @@
 #include "shop/page/ShopCellUGUI.h"
 #include "shop/page/ShopImagesControllerUGUI.h"
 #include "shop/page/StackScrollingShop.h"
+#include "support/BuildPaths.h"
 
 namespace journeys {
 namespace {
@@ -60,7 +61,7 @@ class PackPageJourney : public MenuJourney, public ::testing::WithParamInterface
 
     void Look(const std::string& what) {
         SCOPED_TRACE(what);
-        fs::path dir = fs::path(TESSORA_BINARY_DIR) / "look";
+        fs::path dir = testing_support::BinaryDir() / "look";
         fs::create_directories(dir);
         EXPECT_TRUE(game->shot(dir / ("pack-page-" + what + "-" + GetParam().name + ".png")).ok());
         const engine::ScreenInfo& screen = game->world().screen();
