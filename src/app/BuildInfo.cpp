@@ -2,8 +2,12 @@
 
 namespace app {
 
-std::string_view GameVersion() { return TESSORA_VERSION; }
+std::string_view GameVersion() {
+    return TESSORA_VERSION;
+}
 
-std::filesystem::path DefaultAssetDir() { return TESSORA_DEFAULT_ASSET_DIR; }
+std::filesystem::path DefaultAssetDir() {
+    return TESSORA_DEFAULT_ASSET_DIR;
+}
 
 }  // namespace app

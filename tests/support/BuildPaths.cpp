@@ -2,8 +2,12 @@
 
 namespace testing_support {
 
-std::filesystem::path SourceDir() { return TESSORA_SOURCE_DIR; }
+std::filesystem::path SourceDir() {
+    return TESSORA_SOURCE_DIR;
+}
 
-std::filesystem::path BinaryDir() { return TESSORA_BINARY_DIR; }
+std::filesystem::path BinaryDir() {
+    return TESSORA_BINARY_DIR;
+}
 
 }  // namespace testing_support
