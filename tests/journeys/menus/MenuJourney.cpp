@@ -56,6 +56,9 @@ void MenuJourney::StartOnScreen(const char* device, bool offline, const std::str
         options.game.settingsFile = settingsFile;
         options.game.settingsGiven = true;
         realPace = true;
+        // Real servers hold the device to their own clock: a storage request signed an hour off
+        // is refused.
+        options.start = platform::DateTime::FromSystemTime(std::chrono::system_clock::now());
     }
     auto screen = app::ParseDevice(device);
     ASSERT_TRUE(screen) << "no such device screen: " << device;
