@@ -35,9 +35,9 @@ constexpr float kTitleFromTop = 110;
 constexpr float kTitleWidth = 1000;
 constexpr float kDetailsFromTop = 210;
 constexpr float kGetWidth = 380;
-// Get stands at the right end of the details' row: the menu's profile button keeps the top right
-// corner over every screen, the pack page too.
-constexpr float kGetFromTop = kDetailsFromTop;
+// Get stands under the top right corner, which the menu's profile button keeps over every screen,
+// the pack page too (it reaches 176 units down), and above the strip.
+constexpr float kGetFromTop = 244;
 constexpr float kStripY = 10;
 constexpr float kStripHeight = 900;
 // Above the download overlay's bar, which takes the bottom 200 units over every menu.
