@@ -36,6 +36,7 @@ inline constexpr Color kDisabled{64, 70, 80, 255};          // any button that c
 inline constexpr Color kTextDisabled{150, 154, 160, 255};
 inline constexpr Color kProgress{47, 179, 166, 255};       // teal: bars and spinners
 inline constexpr Color kProgressTrack{255, 255, 255, 28};  // the bar's empty part
+inline constexpr Color kAttention{240, 128, 108, 255};     // coral: something failed and waits
 
 // --- Canvas and sizes, in canvas units. ---
 inline constexpr float kCanvasHeight = 1536;

@@ -35,6 +35,7 @@ inline constexpr char32_t kCheck = 0xE5CA;
 inline constexpr char32_t kCheckCircle = 0xE86C;
 inline constexpr char32_t kDownload = 0xF090;
 inline constexpr char32_t kCloudDownload = 0xE2C0;
+inline constexpr char32_t kCloudOff = 0xE2C1;
 inline constexpr char32_t kDelete = 0xE872;
 inline constexpr char32_t kArchive = 0xE149;
 inline constexpr char32_t kUnarchive = 0xE169;
@@ -59,13 +60,13 @@ inline constexpr char32_t kLogout = 0xE9BA;
 
 // Every symbol above, so that a test can check each one against the font.
 inline constexpr char32_t kAll[] = {
-    kPlay,      kPause,     kShoppingBag, kShoppingCart, kSettings, kPerson,        kAccount,     kClose,
-    kBack,      kForward,   kChevronLeft, kChevronRight, kMenu,     kHome,          kSearch,      kZoomIn,
-    kZoomOut,   kFitScreen, kFullScreen,  kTimer,        kRotate,   kRotateLeft,    kMusicNote,   kMusicOff,
-    kVolume,    kVolumeOff, kCheck,       kCheckCircle,  kDownload, kCloudDownload, kDelete,      kArchive,
-    kUnarchive, kPhoto,     kCollections, kPuzzle,       kMail,     kStar,          kStarOutline, kFavorite,
-    kLock,      kLockOpen,  kShare,       kRefresh,      kHelp,     kInfo,          kVisibility,  kAdd,
-    kRemove,    kGift,      kLogout,
+    kPlay,     kPause,     kShoppingBag, kShoppingCart, kSettings, kPerson,        kAccount,   kClose,
+    kBack,     kForward,   kChevronLeft, kChevronRight, kMenu,     kHome,          kSearch,    kZoomIn,
+    kZoomOut,  kFitScreen, kFullScreen,  kTimer,        kRotate,   kRotateLeft,    kMusicNote, kMusicOff,
+    kVolume,   kVolumeOff, kCheck,       kCheckCircle,  kDownload, kCloudDownload, kCloudOff,  kDelete,
+    kArchive,  kUnarchive, kPhoto,       kCollections,  kPuzzle,   kMail,          kStar,      kStarOutline,
+    kFavorite, kLock,      kLockOpen,    kShare,        kRefresh,  kHelp,          kInfo,      kVisibility,
+    kAdd,      kRemove,    kGift,        kLogout,
 };
 }  // namespace icons
 

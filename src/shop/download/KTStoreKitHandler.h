@@ -103,6 +103,8 @@ class KTStoreKitHandler : public engine::Component,
     void RewardFreePack(Pack pack);
     bool IsSubcategoryInDownloadQueue(std::string_view packId) const;
     Pack GetDownloadedSubcatModel() const { return downloadedSubcatModel; }
+    // The pack at the head of the queue, downloading or failed; none before the first start.
+    const Pack& HeadPack() const { return subCatModel; }
     // Archives come through the native downloader (true, the default) or by plain HTTP.
     bool GetIsDevice() const { return _isDevice; }
     void SetIsDevice(bool isDevice) { _isDevice = isDevice; }

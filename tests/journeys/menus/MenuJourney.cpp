@@ -1,6 +1,8 @@
 #include "journeys/menus/MenuJourney.h"
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 #include "app/Options.h"
 #include "board/Board.h"
@@ -47,9 +49,17 @@ void MenuJourney::StartOnDefaultDay(bool offline) {
     StartOn(driver::DefaultStart(), offline);
 }
 
-void MenuJourney::StartOnScreen(const char* device, bool offline) {
+void MenuJourney::StartOnScreen(const char* device, bool offline, const std::string& settingsFile) {
     driver::DriverOptions options;
     options.game.dataDir = data.path().string();
+    if (!settingsFile.empty()) {
+        options.game.settingsFile = settingsFile;
+        options.game.settingsGiven = true;
+        realPace = true;
+        // Real servers hold the device to their own clock: a storage request signed an hour off
+        // is refused.
+        options.start = platform::DateTime::FromSystemTime(std::chrono::system_clock::now());
+    }
     auto screen = app::ParseDevice(device);
     ASSERT_TRUE(screen) << "no such device screen: " << device;
     options.game.device = *screen;
@@ -57,7 +67,7 @@ void MenuJourney::StartOnScreen(const char* device, bool offline) {
     std::string error;
     game = driver::Driver::Start(options, error);
     ASSERT_TRUE(game) << error;
-    ASSERT_TRUE(ReachMenu());
+    ASSERT_TRUE(ReachMenu(kStartGuardSeconds, realPace));
 }
 
 KTMyCollectionMenu* MenuJourney::Collection() {
@@ -74,10 +84,12 @@ FilmStripScrollHandler* MenuJourney::Strip() {
 }
 
 bool MenuJourney::WaitFor(const std::function<bool()>& done, double guardSeconds) {
+    const auto begun = std::chrono::steady_clock::now();
     for (double t = 0; t < guardSeconds; t += driver::Driver::kFrameSeconds) {
         if (done()) return true;
         if (game->ended()) return false;
         game->frame();
+        if (realPace) std::this_thread::sleep_until(begun + std::chrono::duration<double>(t));
     }
     return done();
 }

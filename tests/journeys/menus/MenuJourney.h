@@ -31,8 +31,9 @@ class MenuJourney : public StartUpJourney {
     // Starts on the given day (the driver's own one when none) and waits for the menu.
     void StartOn(platform::DateTime day, bool offline = false);
     void StartOnDefaultDay(bool offline = false);
-    // Starts on a device screen (see kJourneyScreens) on the driver's own day.
-    void StartOnScreen(const char* device, bool offline = false);
+    // Starts on a device screen (see kJourneyScreens) on the driver's own day; with a settings
+    // file, against the services it names, in step with the wall clock (see realPace).
+    void StartOnScreen(const char* device, bool offline = false, const std::string& settingsFile = {});
 
     KTMyCollectionMenu* Collection();
     KTMainMenuHudController* PopupHost();
@@ -40,6 +41,9 @@ class MenuJourney : public StartUpJourney {
 
     // Frames until `done` or the guard passes.
     bool WaitFor(const std::function<bool()>& done, double guardSeconds = 20);
+    // Servers that answer in real time are waited for in real time: while set, WaitFor lets no
+    // more game time pass than wall-clock time.
+    bool realPace = false;
     void Press(const std::string& name);
     bool Shown(const std::string& name);
     // The home screen's buttons have come in and Play takes the player to a filled strip.

@@ -95,6 +95,12 @@ TEST_P(PackDownload, APackIsGotDownloadedWithItsOverlayAndOneOfItsPicturesPlayed
     // With no network the next one fails, is tried again and then waits for Retry.
     ASSERT_TRUE(game->network(false).ok());
     Queue()->RewardFreePack(other);
+    // Cancel asks first; NO lets the download go on.
+    ASSERT_NO_FATAL_FAILURE(Press("Button - Cancel"));
+    ASSERT_TRUE(WaitFor([&] { return Shown("ALERT!"); }, 3));
+    game->wait(0.6);
+    Look("cancel-confirm");
+    ASSERT_NO_FATAL_FAILURE(Press("NO"));
     ASSERT_TRUE(Reaches(State::Failed));
     EXPECT_EQ(Counter(), "Download failure");
     game->wait(0.3);

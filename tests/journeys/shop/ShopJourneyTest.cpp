@@ -17,7 +17,7 @@
 #include "engine/draw/Text.h"
 #include "engine/ui/scroll/ScrollRect.h"
 #include "engine/ui/widgets/Button.h"
-#include "journeys/menus/MenuJourney.h"
+#include "journeys/shop/ShopJourney.h"
 #include "menus/HomeScreenViewController.h"
 #include "menus/IKTShopScreens.h"
 #include "menus/KTMainMenuHudController.h"
@@ -34,55 +34,6 @@ namespace journeys {
 namespace {
 
 namespace fs = std::filesystem;
-
-class ShopJourney : public MenuJourney {
-  protected:
-    ShopViewControllerUGUI* Shop() {
-        engine::Object* panel = menus::ScreenPanel(game->world(), menus::kShopCanvas, menus::kMainShopPanel);
-        return panel ? panel->getInChildren<ShopViewControllerUGUI>(true) : nullptr;
-    }
-    // The page of the current tab is built and nothing slides.
-    bool Built() {
-        ShopViewControllerUGUI* shop = Shop();
-        return shop && shop->isCreated && !shop->isAnimating && !shop->categories.empty() &&
-               !engine::isTweening(*shop->object().parent());
-    }
-    void AnswerQueuedPopups() {
-        for (int i = 0; i < 4; ++i) {
-            KTPopupController* popups = KTPopupController::Instance(game->world());
-            if (!popups || !popups->Current()) return;
-            game->wait(0.6);
-            ASSERT_NO_FATAL_FAILURE(Press("Button - OK"));
-            game->wait(0.6);
-        }
-    }
-    void OpenShop() {
-        ASSERT_NO_FATAL_FAILURE(Press("Button - Shop"));
-        ASSERT_TRUE(WaitFor([&] { return Built(); }));
-        game->wait(1);
-    }
-    std::vector<std::string> TilesOf(const std::string& rowName) {
-        std::vector<std::string> titles;
-        for (const driver::ScreenObject& o : game->screen())
-            if (o.path.find("/" + rowName + "/") != std::string::npos &&
-                o.path.ends_with("/Subcategory/Title") && o.text)
-                titles.push_back(*o.text);
-        return titles;
-    }
-    std::string RowTitle(std::size_t slot) {
-        ShopViewControllerUGUI* shop = Shop();
-        if (!shop || slot >= shop->categories.size() || !shop->categories[slot]) return "";
-        auto* text = shop->categories[slot]->getInChildren<engine::Text>(true);
-        return text ? text->text() : "";
-    }
-    glm::vec2 CentreOf(const std::string& pathPart) {
-        for (const driver::ScreenObject& o : game->screen())
-            if (o.path.find(pathPart) != std::string::npos)
-                return {o.rect.x + o.rect.w / 2, o.rect.y + o.rect.h / 2};
-        ADD_FAILURE() << pathPart << " is not on screen";
-        return {0, 0};
-    }
-};
 
 TEST_F(ShopJourney, HomeCarouselSearchPackPageTabsAnnouncementAndHomeAgain) {
     ASSERT_NO_FATAL_FAILURE(StartOnScreen("tablet", false));
@@ -187,33 +138,7 @@ TEST_F(ShopJourney, HomeCarouselSearchPackPageTabsAnnouncementAndHomeAgain) {
 
 class ShopLook : public ShopJourney, public ::testing::WithParamInterface<JourneyScreen> {
   protected:
-    void Look(const std::string& what) {
-        SCOPED_TRACE(what);
-        fs::path dir = testing_support::BinaryDir() / "look";
-        fs::create_directories(dir);
-        EXPECT_TRUE(game->shot(dir / ("shop-" + what + "-" + GetParam().name + ".png")).ok());
-        const engine::ScreenInfo& screen = game->world().screen();
-        const float unit = static_cast<float>(screen.height) / 1536.0f;
-        for (const driver::ScreenObject& o : game->screen()) {
-            engine::Object* object = o.object.get();
-            if (!object) continue;
-            if (const auto* text = object->get<engine::Text>(); text && !text->text().empty()) {
-                EXPECT_GE(text->layout().fontSize, 34 - 0.01f) << o.path << " " << text->text();
-            }
-            // The rows run past the right edge on purpose; the header stays on screen.
-            if (o.path.find("/Rows View/") != std::string::npos) continue;
-            const engine::ScreenRect whole = engine::ScreenRectOf(object->transform());
-            if (whole.w <= 0 || whole.h <= 0) continue;
-            EXPECT_GE(whole.x, -1) << o.path;
-            EXPECT_GE(whole.y, -1) << o.path;
-            EXPECT_LE(whole.x + whole.w, screen.width + 1) << o.path;
-            EXPECT_LE(whole.y + whole.h, screen.height + 1) << o.path;
-            if (const auto* button = object->get<engine::Button>();
-                button && button->look().transition != engine::SelectableLook::Transition::None) {
-                EXPECT_GE(std::min(whole.w, whole.h), 110 * unit - 1) << o.path;
-            }
-        }
-    }
+    void Look(const std::string& what) { LookAt("shop-" + what + "-" + GetParam().name); }
 };
 
 TEST_P(ShopLook, EveryShopScreenOnlineAndOffline) {

@@ -9,6 +9,7 @@
 #include "engine/ui/widgets/Slider.h"
 #include "scenes/Theme.h"
 #include "scenes/menu/MenuParts.h"
+#include "scenes/shop/download/DownloadCardView.h"
 #include "scenes/ui/Layout.h"
 #include "shop/download/KTImageDownloader.h"
 #include "shop/download/KTPackDownloadsOnHub.h"
@@ -51,11 +52,18 @@ KTStoreKitHandler& BuildDownloadOverlay(engine::Scene& scene) {
     strip.at(0, KTStoreKitHandler::kHiddenY);
 
     ui::Node card = ui::Card(strip, "Download Card", kCardSize).anchor({0.5f, 0}).at(0, kCardY);
-    ui::Icon(card, "Icon", engine::icons::kCloudDownload, kIconSize, theme::kProgress).at(kIconX, 0);
+    ui::Node icon =
+        ui::Icon(card, "Icon", engine::icons::kCloudDownload, kIconSize, theme::kProgress).at(kIconX, 0);
     ui::Node text =
         ui::Label(card, "Download Text", "", theme::TextRole::Body).size(kTextSize).at(kTextX, kTextY);
     text.object().get<engine::Text>()->setAlignment(engine::HAlign::Left, engine::VAlign::Middle);
     ui::Node bar = menu::SliderBar(card, "Progress Bar", kBarWidth).at(kTextX, kBarY).hidden();
+    ui::Node detail = ui::Label(card, "Download Detail", "", theme::TextRole::Caption)
+                          .size(kTextSize)
+                          .at(kTextX, kBarY)
+                          .hidden();
+    detail.object().get<engine::Text>()->setAlignment(engine::HAlign::Left, engine::VAlign::Middle);
+    detail.object().get<engine::Text>()->setColor(theme::kTextMuted);
     auto& slider = bar.object().add<KTSubcategoryProgress>();
     slider.slider = engine::Handle<engine::Slider>(menu::SliderOf(bar));
 
@@ -78,6 +86,15 @@ KTStoreKitHandler& BuildDownloadOverlay(engine::Scene& scene) {
     // While the archives are unpacked nothing may be touched; a spinner says the game is busy.
     ui::Node blocking = ui::Backdrop(root, "Blocking View").hidden();
     ui::Spinner(blocking, "Unpacking").anchor({0.5f, 0}).at(0, kCardY);
+
+    auto& view = card.object().add<DownloadCardView>();
+    view.textWithBarY = kTextY;
+    view.textAloneY = 0;
+    view.queue = engine::Handle<KTStoreKitHandler>(&queue);
+    view.icon = engine::Handle<engine::Text>(icon.object().get<engine::Text>());
+    view.text = text.object().handle();
+    view.bar = bar.object().handle();
+    view.detail = engine::Handle<engine::Text>(detail.object().get<engine::Text>());
 
     queue._camera = root.object().handle();
     queue.anchor = strip.object().handle();

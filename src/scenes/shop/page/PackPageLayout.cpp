@@ -1,7 +1,7 @@
-// The pack page: Back, the pack's name with its count and state, and Get at the top; the strip
-// of previews in columns of two across the whole width in the middle, with the stack at its left
-// edge and the panel of similar packs at its right end; the download message and its bar at the
-// bottom. The column and the similar pack's tile are templates of their own.
+// The pack page: Back, the pack's name with its count and state, and Get under the top right
+// corner; the strip of previews in columns of two across the whole width in the middle, with the
+// stack at its left edge and the panel of similar packs at its right end; the download message
+// and its bar at the bottom. The column and the similar pack's tile are templates of their own.
 #include "engine/core/World.h"
 #include "engine/draw/CanvasGroup.h"
 #include "engine/draw/Image.h"
@@ -35,6 +35,9 @@ constexpr float kTitleFromTop = 110;
 constexpr float kTitleWidth = 1000;
 constexpr float kDetailsFromTop = 210;
 constexpr float kGetWidth = 380;
+// Get stands under the top right corner, which the menu's profile button keeps over every screen,
+// the pack page too (it reaches 176 units down), and above the strip.
+constexpr float kGetFromTop = 244;
 constexpr float kStripY = 10;
 constexpr float kStripHeight = 900;
 // Above the download overlay's bar, which takes the bottom 200 units over every menu.
@@ -108,7 +111,7 @@ void BuildScreen(engine::Object& root) {
     ui::ButtonNode get = ui::Button(root, "Get")
                              .anchor({1, 1})
                              .size(kGetWidth, theme::kButtonHeight)
-                             .at(-theme::kMargin - kGetWidth / 2, -theme::kMargin - theme::kButtonHeight / 2)
+                             .at(-theme::kMargin - kGetWidth / 2, -kGetFromTop)
                              .onTap(page, &ShopImagesControllerUGUI::PurchaseSubcategory);
 
     // The strip spans the whole width: the stack lies at its left edge, the end panel at its right.
