@@ -13,6 +13,7 @@
 #include "platform/HttpClient.h"
 #include "platform/Log.h"
 #include "shop/PictureFetch.h"
+#include "shop/PictureTurns.h"
 #include "shop/ShopServices.h"
 #include "shop/page/ShopImagesControllerUGUI.h"
 
@@ -53,6 +54,7 @@ void KTRecomendedPackItem::UpdateFields(std::shared_ptr<KTDataModel::KTSubCatego
 
 engine::Routine KTRecomendedPackItem::LoadSubcategoryFromLocalStorage(float interval) {
     co_await seconds(interval);
+    while (!shop::TakePictureTurn(world())) co_await nextFrame();
     if (subcategoryModel) ShowPicture(shop::ReadCached(world(), CacheFile(*subcategoryModel)));
 }
 
@@ -64,6 +66,7 @@ engine::Routine KTRecomendedPackItem::DownloadImage(std::shared_ptr<KTDataModel:
         world(), *subcat, "/" + subcat->ThumbURL() + (shop::HighResolution(world()) ? "-hd.jpg" : ".jpg"));
     platform::HttpHandle request = network->Http().Get(address);
     while (!request.IsDone()) co_await nextFrame();
+    while (!shop::TakePictureTurn(world())) co_await nextFrame();
     engine::TexturePtr picture = shop::TakePicture(request, address);
     if (!picture) co_return;  // the indicator stays for the tile's life
     ShowPicture(picture);
