@@ -1,12 +1,13 @@
-// A similar pack opened from the completion screen, by finger: a built-in picture is solved, the
-// screen offers packs like it with their thumbnails, and a tap on one leaves the puzzle and opens
-// that pack's page in the menu.
+// A similar pack opened from the completion screen, by finger: a pack is got and downloaded, a
+// picture of it solved, the screen offers packs like it with their thumbnails, and a tap on one
+// leaves the puzzle and opens that pack's page in the menu.
 #include <gtest/gtest.h>
 
+#include "catalogue/KTMetaDataModel.h"
 #include "catalogue/KTSubCategoryModel.h"
 #include "catalogue/KTUserModel.h"
 #include "core/GameDirector.h"
-#include "core/KTConstants.h"
+#include "core/UtilityStorage.h"
 #include "engine/core/World.h"
 #include "engine/draw/RawImage.h"
 #include "journeys/play/PlayJourney.h"
@@ -15,6 +16,7 @@
 #include "play/CompletionAnimationController.h"
 #include "play/GamePlayManager.h"
 #include "shop/KTRecomendedPackItem.h"
+#include "shop/download/KTStoreKitHandler.h"
 #include "shop/page/ShopImagesControllerUGUI.h"
 
 namespace journeys {
@@ -34,8 +36,19 @@ TEST_F(CompletionPack, ASimilarPackTappedAfterAWinOpensOnItsPageInTheMenu) {
     Start("tablet");
     ASSERT_TRUE(ReachMenu());
     Hub()->Preferences().SetInt("reviewStatus", 1);  // no review prompt over the tiles
-    ASSERT_TRUE(OpenPuzzle(42, false, true, false));
+    // Forest Trails shares most of its tags with packs the player has not got.
+    constexpr const char* kPlayed = "Forest Trails";
+    std::shared_ptr<KTDataModel::KTSubCategoryModel> forest;
+    for (const auto& pack : Hub()->MetaDataModel->_subCategoryModelList)
+        if (pack && pack->SubCatName() == kPlayed) forest = pack;
+    ASSERT_TRUE(forest);
+    KTStoreKitHandler::Instance(game->world())->RewardFreePack(forest);
+    for (double t = 0; t < 30 && !Utility::IsDownloaded(game->dataDir(), *forest); t += 0.25)
+        game->wait(0.25);
+    ASSERT_TRUE(Utility::IsDownloaded(game->dataDir(), *forest));
+    ASSERT_TRUE(OpenPuzzle(42, false, true, false, {}, kPlayed));
     const std::string played = Hub()->currentSubcategory->SubCatName();
+    ASSERT_EQ(played, kPlayed);
     PlacePieces();
     game->wait(4);
     ASSERT_TRUE(Play()->winnerScreen->activeInHierarchy());
