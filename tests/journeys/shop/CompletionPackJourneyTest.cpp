@@ -3,6 +3,8 @@
 // leaves the puzzle and opens that pack's page in the menu.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "catalogue/KTMetaDataModel.h"
 #include "catalogue/KTSubCategoryModel.h"
 #include "catalogue/KTUserModel.h"
@@ -69,6 +71,10 @@ TEST_F(CompletionPack, ASimilarPackTappedAfterAWinOpensOnItsPageInTheMenu) {
         EXPECT_TRUE(OnScreen(pack->SubCatDisplayName()));
         EXPECT_TRUE(tiles[i]->image->enabled()) << "the thumbnail arrived";
     }
+
+    const std::filesystem::path look = std::filesystem::path(TESSORA_BINARY_DIR) / "look";
+    std::filesystem::create_directories(look);
+    EXPECT_TRUE(game->shot(look / "completion-recommended-tablet.png").ok());
 
     const auto tapped = completion->recommendedPacks.back();
     Press(tapped->SubCatDisplayName());
