@@ -11,6 +11,7 @@
 #include "core/KTHubServices.h"
 #include "core/KTPlayerRows.h"
 #include "core/KTRegistry.h"
+#include "core/KTRunContext.h"
 #include "core/UtilityStorage.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"

@@ -86,7 +86,7 @@ class PackPageTest : public ::testing::Test {
   protected:
     PackPageTest() {
         transport->Answer("/thumb_s", 200, Jpeg());
-        transport->Answer("-tile.jpg", 200, Jpeg());
+        transport->Answer("-tile", 200, Jpeg());  // "-tile.jpg", or "-tile-hd.jpg" on this device
         hub = &game.AddHub();
         hub->object().add<KTPremiumPackTimer>();
         hub->object().add<GameStateManager>(game.dir());
@@ -288,7 +288,7 @@ TEST_F(PackPageTest, SimilarPacksSwitchThePageAndBackWalksThemInReverse) {
     // A tile's picture is fetched once into the shop's cache; the next tile of that pack reads it.
     const auto seasRequests = [&] {
         return std::count_if(transport->seen.begin(), transport->seen.end(),
-                             [](const std::string& s) { return s.ends_with("Seas-tile.jpg"); });
+                             [](const std::string& s) { return s.find("/Seas-tile") != std::string::npos; });
     };
     EXPECT_EQ(seasRequests(), 1);
     EXPECT_TRUE(game.dir().FileExists("Shop/Seas.jpg"));

@@ -99,6 +99,7 @@ constexpr glm::vec2 kRecommendedPanel{520, 1100};
 constexpr float kRecommendedGridTop = 140;
 constexpr float kRecommendedGridWidth = 440;
 constexpr float kRecommendedGap = 24;
+constexpr float kRecommendedGapToCard = 30;
 
 // --- The pinch hint: the hands' places as its steps expect them. ---
 constexpr glm::vec2 kHandSize{256, 320};
@@ -564,8 +565,10 @@ void CompletionScreen(engine::Scene& scene, engine::Camera& camera, GamePlayMana
     ui::ButtonNode close = ui::Button(card, "Done").at(0, -560);
     ShareMenu(card, winner.add<engine::CanvasGroup>());
 
-    Node recommended =
-        ui::Card(winner, "Recommended", kRecommendedPanel).anchor({1, 0.5f}).at(-380, 0).hidden();
+    // Beside the card; the screen moves left as the packs come in, so that both are centred.
+    Node recommended = ui::Card(winner, "Recommended", kRecommendedPanel)
+                           .at(kCompletionCard.x / 2 + kRecommendedGapToCard + kRecommendedPanel.x / 2, 0)
+                           .hidden();
     ui::Label(recommended, "Title", "You may also like", theme::TextRole::Body).size(440, 70).at(0, 470);
     Node grid = ui::Panel(recommended, "Grid")
                     .anchor({0.5f, 1})
