@@ -8,6 +8,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -58,8 +59,10 @@ const std::vector<std::string>& Vocabulary() {
 // A tag of the catalogue: mostly one small word, now and then two words or capitals.
 std::string Tag(int seed) {
     const auto& words = Vocabulary();
-    std::string tag = words[static_cast<std::size_t>(seed * 7919 % kVocabulary)];
-    if (seed % 13 == 0) tag += " " + words[static_cast<std::size_t>(seed * 104729 % kVocabulary)];
+    // In 64 bits: the seeds of a large catalogue times these primes leave the range of an int.
+    const std::int64_t n = seed;
+    std::string tag = words[static_cast<std::size_t>(n * 7919 % kVocabulary)];
+    if (seed % 13 == 0) tag += " " + words[static_cast<std::size_t>(n * 104729 % kVocabulary)];
     if (seed % 17 == 0) tag[0] = static_cast<char>(tag[0] - 'a' + 'A');
     return tag;
 }

@@ -1,7 +1,8 @@
 // The shop front's promise of speed: the front page scrolled by a finger, frame by frame, against
-// an idle frame of the same page measured just before it. Frames step the world and make the draw
-// list, as a device's do; the counters give the median and the slowest scrolling frame and their
-// ratios to the idle one.
+// an idle frame of the same page measured just before it; and the frames in which the tiles'
+// pictures come in, downloaded at the first opening and read from the cache at the next, none of
+// which may be held long by decoding. Frames step the world and make the draw list, as a device's
+// do; the counters give the median and the slowest frame and their ratios to the idle one.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -115,5 +116,73 @@ void BM_FrontPageScroll(benchmark::State& state) {
     state.counters["median/idle"] = benchmark::Counter(idle > 0 ? median / idle : 0);
 }
 BENCHMARK(BM_FrontPageScroll)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+// Frames from the tap on Shop until the pictures have long arrived, timed one by one.
+constexpr double kPicturesSeconds = 3;
+
+bool HomeShows(driver::Driver& game) {
+    for (const driver::ScreenObject& o : game.screen())
+        if (o.path.ends_with("/Button - Shop")) return true;
+    return false;
+}
+
+double SlowestFrameOfOpening(driver::Driver& game) {
+    double slowest = 0;
+    (void)game.press("Button - Shop");
+    for (double t = 0; t < kPicturesSeconds; t += kFrameSeconds) {
+        const auto begin = Clock::now();
+        game.frame();
+        game.app().drawer().build(game.world());
+        slowest = std::max(slowest, Seconds(Clock::now() - begin));
+    }
+    return slowest;
+}
+
+// The slowest frame of the first opening (the pictures downloaded, decoded as they arrive) and of
+// the next (every picture read from the cache after the same wait), against an idle frame of the
+// built page. The rows build in the same frames, so the figures bound the decoding from above.
+void BM_FrontPagePictures(benchmark::State& state) {
+    double idle = 0, firstSlowest = 0, cachedSlowest = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        platform::testing::TempFolder folder;
+        driver::DriverOptions options;
+        options.game.dataDir = folder.path().string();
+        std::string error;
+        auto game = driver::Driver::Start(options, error);
+        if (!game) {
+            state.SkipWithError(error.c_str());
+            return;
+        }
+        for (double t = 0; t < kGuardSeconds && !HomeShows(*game); t += kFrameSeconds) game->frame();
+        game->wait(1);
+        state.ResumeTiming();
+        firstSlowest = std::max(firstSlowest, SlowestFrameOfOpening(*game));
+        state.PauseTiming();
+        if (KTPopupController* popups = KTPopupController::Instance(game->world());
+            popups && popups->Current())
+            (void)game->press("Button - OK");
+        game->wait(1);
+        (void)game->press("Button - Back");
+        game->wait(2);
+        state.ResumeTiming();
+        cachedSlowest = std::max(cachedSlowest, SlowestFrameOfOpening(*game));
+        state.PauseTiming();
+        std::vector<double> idleFrames;
+        for (int frame = 0; frame < kIdleFrames; ++frame) {
+            const auto begin = Clock::now();
+            game->frame();
+            game->app().drawer().build(game->world());
+            idleFrames.push_back(Seconds(Clock::now() - begin));
+        }
+        idle = Median(idleFrames);
+        state.ResumeTiming();
+    }
+    state.counters["idle_frame_ms"] = benchmark::Counter(idle * 1000);
+    state.counters["first_slowest_ms"] = benchmark::Counter(firstSlowest * 1000);
+    state.counters["cached_slowest_ms"] = benchmark::Counter(cachedSlowest * 1000);
+    state.counters["cached_slowest/idle"] = benchmark::Counter(idle > 0 ? cachedSlowest / idle : 0);
+}
+BENCHMARK(BM_FrontPagePictures)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "app/GameRun.h"
 
 #include "engine/core/World.h"
+#include "engine/desktop/ScreenAwake.h"
 #include "local/LocalService.h"
 #include "platform/Clock.h"
 #include "platform/CurlTransport.h"
@@ -94,6 +95,7 @@ void GameRun::Install(engine::World& world) {
     native_->Replies().Clear();
     context_->native = native_->Plugins();
     context_->quit = [&world] { world.app().quit(); };
+    context_->keepScreenAwake = engine::KeepScreenAwake;
     scenes::RegisterGameScenes(world, *context_);
     world.loadScene(scenes::kLoadingScene);
 }

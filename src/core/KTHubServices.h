@@ -1,8 +1,10 @@
 #pragma once
 // What the hub and the start-up steps ask of services that other parts of the game provide and
-// place on the hub's object: the saved game state and the recommendations. The hub finds them
-// on its object by these interfaces, so it needs nothing of their insides.
+// place on the hub's object: the saved game state, the recommendations and the similar packs. The
+// hub finds them on its object by these interfaces, so it needs nothing of their insides.
 #include <string_view>
+
+#include "catalogue/KTCategoryModel.h"
 
 // The saved game state (the puzzle-states file and the board snapshots).
 class IKTGameStateStore {
@@ -40,4 +42,12 @@ class IKTRecommendationsOnGet {
     virtual void UpdateRecommendationsOnPurchasePack(std::string_view packId) = 0;
     virtual void SetBrowsingHistoryOnPurchase(std::string_view packId) = 0;
     virtual void SaveRecommendationState() = 0;
+};
+
+// The packs like a given one, for the pack page's end panel and the completion screen.
+class IKTSimilarPacks {
+  public:
+    virtual ~IKTSimilarPacks() = default;
+    // Up to three packs like this one, best first, never the pack itself nor one the player has.
+    virtual KTDataModel::KTSubCategoryList SimilarPacks(const KTDataModel::KTSubCategoryModel& pack) = 0;
 };

@@ -2,8 +2,8 @@
 // What the game is handed when it starts: the outside world. The app data folder and its
 // preferences, the clock, the link opener, the transport that carries every request (to the
 // deployment's backend, or to the built-in service), the built-in resources, the device, the
-// deployment's settings, the native plugins, and the way to quit. The caller (the game's main, or
-// the test driver) owns all of it and keeps it alive for the whole run; nothing here is global.
+// deployment's settings, the native plugins, the screen's timeout and the way to quit. The caller (the game's
+// main, or the test driver) owns all of it and keeps it alive for the whole run; nothing here is global.
 #include <functional>
 #include <memory>
 #include <string>
@@ -62,4 +62,7 @@ struct KTRunContext {
     platform::desktop::NativePlugins native;
     // Ends the run as closing the window does. Empty: nothing happens.
     std::function<void()> quit;
+    // Keeps the display from blanking (true) or gives it back to the system's timeout (false).
+    // Empty: nothing happens.
+    std::function<void(bool)> keepScreenAwake;
 };

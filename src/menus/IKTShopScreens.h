@@ -19,6 +19,10 @@ class IKTShopScreen {
     // The collection screen's Back: rebuilds the list of the tab that was selected (archive, in
     // progress, the player's packs, else the front page) and shows the shop's background.
     virtual void ReturnFromCollection() = 0;
+    // The pack page's Back: shows the shop's background and the front page under the highlight of
+    // the tab its rows are built for, building the front page (ALL, every tab flag cleared) when
+    // no rows are built.
+    virtual void ReturnFromPackPage() = 0;
     // The device back key while the shop front shows.
     virtual void BackButtonPressed() = 0;
 };

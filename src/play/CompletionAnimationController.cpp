@@ -5,6 +5,7 @@
 #include "core/GameDirector.h"
 #include "core/KTConfigurationModel.h"
 #include "core/KTConstants.h"
+#include "core/KTHubServices.h"
 #include "core/KTPopupController.h"
 #include "core/KTRunContext.h"
 #include "engine/core/Tween.h"
@@ -56,7 +57,9 @@ void CompletionAnimationController::onEnable() {
         if (auto* camera = front->get<engine::Camera>()) camera->setDepth(kFrontCameraDepth);
 
     recommendedPacks.clear();
-    if (recommend && hub && hub->currentSubcategory) recommendedPacks = recommend(*hub->currentSubcategory);
+    if (IKTSimilarPacks* similar = hub ? hub->Service<IKTSimilarPacks>() : nullptr;
+        similar && hub->currentSubcategory)
+        recommendedPacks = similar->SimilarPacks(*hub->currentSubcategory);
     if (recommendedPacks.size() > kMaxRecommended) recommendedPacks.resize(kMaxRecommended);
     isRecommendedPacksAvailble = !recommendedPacks.empty();
     if (engine::Object* container = recommendedContainer.get())

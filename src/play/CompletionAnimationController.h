@@ -4,7 +4,6 @@
 // packs), its opening (the card comes in, the spiral behind the picture turns, the sounds the
 // opening asks for), the review prompt a moment after the screen has settled, and the way back to
 // the menu, which saves first.
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -51,9 +50,6 @@ class CompletionAnimationController : public engine::Component, public KTNetwork
     engine::Handle<engine::Object> spiral;
     // The card that comes in when the screen shows.
     engine::Handle<engine::Object> card;
-    // The packs to recommend after a picture of the given pack; none set: no recommendations.
-    std::function<Packs(const KTDataModel::KTSubCategoryModel&)> recommend;
-
     bool isRecommendedPacksAvailble = true;
     Packs recommendedPacks;
 

@@ -1,5 +1,6 @@
 #include "shop/KTRecomendedPackItem.h"
 
+#include "catalogue/KTMetaDataModel.h"
 #include "catalogue/KTNetworkController.h"
 #include "catalogue/KTSubCategoryModel.h"
 #include "core/GameDirector.h"
@@ -8,11 +9,13 @@
 #include "engine/core/World.h"
 #include "engine/draw/RawImage.h"
 #include "engine/draw/Text.h"
-#include "menus/IKTShopScreens.h"
 #include "menus/PictureFill.h"
 #include "platform/HttpClient.h"
+#include "platform/Log.h"
 #include "shop/PictureFetch.h"
+#include "shop/PictureTurns.h"
 #include "shop/ShopServices.h"
+#include "shop/page/ShopImagesControllerUGUI.h"
 
 namespace {
 
@@ -21,6 +24,20 @@ std::string CacheFile(const KTDataModel::KTSubCategoryModel& pack) {
 }
 
 }  // namespace
+
+void KTRecomendedPackItem::awake() {
+    handleMessage("UpdateFields", &KTRecomendedPackItem::UpdateFieldsWithId);
+}
+
+void KTRecomendedPackItem::UpdateFieldsWithId(std::string packId) {
+    GameDirector* hub = shop::Hub(world());
+    auto pack = hub && hub->MetaDataModel ? hub->MetaDataModel->GetSubcategoryWithId(packId) : nullptr;
+    if (!pack) {
+        spdlog::warn("recommended pack tile: no pack {} in the catalogue", packId);
+        return;
+    }
+    UpdateFields(std::move(pack));
+}
 
 void KTRecomendedPackItem::UpdateFields(std::shared_ptr<KTDataModel::KTSubCategoryModel> model) {
     if (!model) return;
@@ -37,6 +54,7 @@ void KTRecomendedPackItem::UpdateFields(std::shared_ptr<KTDataModel::KTSubCatego
 
 engine::Routine KTRecomendedPackItem::LoadSubcategoryFromLocalStorage(float interval) {
     co_await seconds(interval);
+    while (!shop::TakePictureTurn(world())) co_await nextFrame();
     if (subcategoryModel) ShowPicture(shop::ReadCached(world(), CacheFile(*subcategoryModel)));
 }
 
@@ -48,6 +66,7 @@ engine::Routine KTRecomendedPackItem::DownloadImage(std::shared_ptr<KTDataModel:
         world(), *subcat, "/" + subcat->ThumbURL() + (shop::HighResolution(world()) ? "-hd.jpg" : ".jpg"));
     platform::HttpHandle request = network->Http().Get(address);
     while (!request.IsDone()) co_await nextFrame();
+    while (!shop::TakePictureTurn(world())) co_await nextFrame();
     engine::TexturePtr picture = shop::TakePicture(request, address);
     if (!picture) co_return;  // the indicator stays for the tile's life
     ShowPicture(picture);
@@ -75,8 +94,10 @@ void KTRecomendedPackItem::OpenSubcategory() {
         world().loadScene(KTConstants::EMPTY_SCENE_1);
         return;
     }
-    engine::Object* page = world().findWithTag(kPackPageTag);
+    // On the pack page: the page fades its strip and swaps to this pack, remembering the one it
+    // leaves for Back.
+    engine::Object* page = world().findWithTag(ShopImagesControllerUGUI::kTag);
     if (!page) return;
-    if (IKTPackPage* packPage = page->getInChildren<IKTPackPage>(true))
-        packPage->InitiaizeSubcategory(subcategoryModel, nullptr);
+    if (auto* packPage = page->getInChildren<ShopImagesControllerUGUI>(true))
+        packPage->LoadSubcategory(subcategoryModel);
 }

@@ -5,6 +5,7 @@
 // the pack's page: at once on the pack page, or from inside a puzzle by saving it and going back
 // to the menu, which then opens the page.
 #include <memory>
+#include <string>
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
@@ -24,7 +25,6 @@ class KTRecomendedPackItem : public engine::Component {
   public:
     static constexpr const char* kPageTemplate = "Pack - Recomended";
     static constexpr const char* kCompletionTemplate = "Pack - Recomended Completion";
-    static constexpr const char* kPackPageTag = "ShopSubcategory";
     static constexpr float kCacheDelay = 0.01f;
 
     engine::Handle<engine::RawImage> image;
@@ -36,7 +36,13 @@ class KTRecomendedPackItem : public engine::Component {
     void UpdateFields(std::shared_ptr<KTDataModel::KTSubCategoryModel> model);
     void OpenSubcategory();
 
+  protected:
+    // The completion screen, which knows nothing of the shop, binds its tiles by the message
+    // "UpdateFields" with the pack's object id.
+    void awake() override;
+
   private:
+    void UpdateFieldsWithId(std::string packId);
     void ShowPicture(engine::TexturePtr picture);
     engine::Routine LoadSubcategoryFromLocalStorage(float interval);
     engine::Routine DownloadImage(std::shared_ptr<KTDataModel::KTSubCategoryModel> subcat);

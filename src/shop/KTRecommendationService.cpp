@@ -3,6 +3,7 @@
 #include "core/GameDirector.h"
 #include "search/CatalogueSearch.h"
 #include "search/KTRecommendationController.h"
+#include "search/UtilityRecommendation.h"
 #include "services/KTAmplitude.h"
 
 KTRecommendationService::KTRecommendationService(const platform::DataDir& folder) {
@@ -61,4 +62,9 @@ void KTRecommendationService::SaveRecommendationState() {
 
 void KTRecommendationService::SetBrowsingHistory(std::string_view packId, double seconds) {
     recommendations_->SetBrowsingHistory(packId, seconds);
+}
+
+KTDataModel::KTSubCategoryList KTRecommendationService::SimilarPacks(
+    const KTDataModel::KTSubCategoryModel& pack) {
+    return Utility::GetSubcategoriesForRecommendation(*search_, pack);
 }

@@ -3,7 +3,8 @@
 // hub's object. It is responsible for holding the one catalogue index both share, for feeding
 // them what the hub knows (catalogue, player, configuration) and for answering the start-up
 // steps and the heartbeat through IKTRecommendations. The shop's search and Recommended row, the
-// pack page's browsing time and the similar packs all go through it.
+// pack page's browsing time and the similar packs of the pack page and the completion screen all go
+// through it.
 #include <memory>
 
 #include "core/KTHubServices.h"
@@ -20,7 +21,8 @@ class DataDir;
 class KTRecommendationService : public engine::Component,
                                 public IKTRecommendations,
                                 public IKTRecommendationsOnGet,
-                                public IKTBrowsingHistory {
+                                public IKTBrowsingHistory,
+                                public IKTSimilarPacks {
   public:
     // `folder` must outlive the run.
     explicit KTRecommendationService(const platform::DataDir& folder);
@@ -33,6 +35,7 @@ class KTRecommendationService : public engine::Component,
     void SetBrowsingHistoryOnPurchase(std::string_view packId) override;
     void SaveRecommendationState() override;
     void SetBrowsingHistory(std::string_view packId, double seconds) override;
+    KTDataModel::KTSubCategoryList SimilarPacks(const KTDataModel::KTSubCategoryModel& pack) override;
 
     CatalogueSearch& Search() { return *search_; }
     KTRecommendationController& Recommendations() { return *recommendations_; }

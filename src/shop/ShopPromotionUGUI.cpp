@@ -18,6 +18,7 @@
 #include "platform/HttpClient.h"
 #include "services/KTAmplitude.h"
 #include "shop/PictureFetch.h"
+#include "shop/PictureTurns.h"
 #include "shop/ShopServices.h"
 #include "shop/ShopViewControllerUGUI.h"
 
@@ -84,6 +85,7 @@ void ShopPromotionUGUI::UpdateFields(const KTDataModel::KTPromotionModel& promot
 
 engine::Routine ShopPromotionUGUI::LoadLocalImage() {
     co_await seconds(kCacheDelay);
+    while (!shop::TakePictureTurn(world())) co_await nextFrame();
     ShowPicture(shop::ReadCached(world(), CacheFile()));
 }
 
@@ -93,6 +95,7 @@ engine::Routine ShopPromotionUGUI::DownloadImage(std::string address) {
     if (!network || address.empty()) co_return;
     platform::HttpHandle request = network->Http().Get(address);
     while (!request.IsDone()) co_await nextFrame();
+    while (!shop::TakePictureTurn(world())) co_await nextFrame();
     engine::TexturePtr picture = shop::TakePicture(request, address);
     if (!picture) co_return;  // the spinner stays; the next build tries again
     ShowPicture(picture);

@@ -8,6 +8,7 @@
 #include "catalogue/KTPromotionModel.h"
 #include "catalogue/KTSubCategoryModel.h"
 #include "core/KTConstants.h"
+#include "platform/Unicode.h"
 #include "play/KTProgressModel.h"
 #include "play/KTPuzzleStatesModel.h"
 
@@ -202,8 +203,11 @@ std::vector<ShownPromotion> ShownPromotions(KTDataModel::KTMetaDataModel& catalo
 }
 
 std::string NoResultsText(std::string_view query) {
-    std::string shown(query);
-    if (query.size() >= kQueryShown) shown = std::string(query.substr(0, kQueryShown)) + "...";
+    // Counted in letters, not bytes: a cut inside an accented letter would show a broken one.
+    const std::u32string letters = platform::text::DecodeUtf8(query);
+    std::string shown = platform::text::EncodeUtf8(letters);
+    if (letters.size() >= kQueryShown)
+        shown = platform::text::EncodeUtf8(std::u32string_view(letters).substr(0, kQueryShown)) + "...";
     return "No results found for \" " + shown + " \". Please try some other keyword.";
 }
 

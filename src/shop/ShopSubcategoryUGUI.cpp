@@ -19,6 +19,7 @@
 #include "platform/Log.h"
 #include "shop/IKTPackDownloads.h"
 #include "shop/PictureFetch.h"
+#include "shop/PictureTurns.h"
 #include "shop/ShopRules.h"
 #include "shop/ShopServices.h"
 #include "shop/ShopViewControllerUGUI.h"
@@ -115,6 +116,7 @@ engine::Routine ShopSubcategoryUGUI::FollowProgress(Pack pack) {
 
 engine::Routine ShopSubcategoryUGUI::LoadLocalSubcategory(Pack pack) {
     co_await seconds(kSpecialCacheDelay);
+    while (!shop::TakePictureTurn(world())) co_await nextFrame();
     const std::string file = pack->SubCatName() + "/" + pack->ThumbURL() + ".jpg";
     ShowPicture(shop::ReadCached(world(), file));
     isOwned = true;
@@ -142,6 +144,7 @@ void ShopSubcategoryUGUI::LoadImage() {
 
 engine::Routine ShopSubcategoryUGUI::LoadSubcategoryFromLocalStorage(float interval) {
     co_await seconds(interval);
+    while (!shop::TakePictureTurn(world())) co_await nextFrame();
     ShowPicture(shop::ReadCached(world(), CacheFile()));
 }
 
@@ -165,6 +168,7 @@ engine::Routine ShopSubcategoryUGUI::DownloadImage(Pack pack) {
     const std::string address = shop::DeliveryAddress(world(), *pack, path);
     platform::HttpHandle request = network->Http().Get(address);
     while (!request.IsDone()) co_await nextFrame();
+    while (!shop::TakePictureTurn(world())) co_await nextFrame();
     engine::TexturePtr picture = shop::TakePicture(request, address);
     if (!picture) co_return;  // the spinner stays; the next build of the row tries again
     ShowPicture(picture);

@@ -113,6 +113,17 @@ void ShopViewControllerUGUI::ReturnFromCollection() {
     }
 }
 
+void ShopViewControllerUGUI::ReturnFromPackPage() {
+    Show(shopBackground, true);
+    if (!isCreated) {
+        CreateObjects();
+        return;
+    }
+    // The rows behind the page stay; the highlight names the tab they were built for.
+    Highlight(builtTab);
+    CheckArchiveBgSpriteVisible();
+}
+
 void ShopViewControllerUGUI::EnablePremiumView() {
     // The slide from the home screen has ended: the one moment an announcement may come up.
     ShowAnnouncement();

@@ -122,6 +122,7 @@ class ShopViewControllerUGUI : public engine::Component,
     void CreateObjects() override;
     void EnablePremiumView() override;
     void ReturnFromCollection() override;
+    void ReturnFromPackPage() override;
     void BackButtonPressed() override;
 
     // --- Opening packs and leaving. ---

@@ -321,6 +321,11 @@ TEST(ShopTexts, TheNoResultsMessageCutsLongQueriesAndWhatsNewDropsTheV) {
               "No results found for \" " + std::string(19, 'x') + " \". Please try some other keyword.");
     EXPECT_EQ(shop::NoResultsText(std::string(20, 'y') + "z"),
               "No results found for \" " + std::string(20, 'y') + "... \". Please try some other keyword.");
+    // Twenty letters of an accented query, not twenty bytes of it.
+    std::string accented;
+    for (int i = 0; i < 12; ++i) accented += "\xc3\xa9";  // é
+    EXPECT_EQ(shop::NoResultsText(accented + "abcdefgh" + "ij"),
+              "No results found for \" " + accented + "abcdefgh... \". Please try some other keyword.");
     EXPECT_EQ(shop::WhatsNewTitle("What's New in {0}", "v4.5.0"), "What's New in 4.5.0");
 }
 

@@ -39,6 +39,7 @@ GameFixture::GameFixture(bool builtInService, std::shared_ptr<platform::HttpTran
     context.resources = &resources;
     context.device = {"Debian 12", "Android", "Test device"};
     context.quit = [this] { ++quits; };
+    context.keepScreenAwake = [this](bool awake) { screenAwake.push_back(awake); };
     if (builtInService) {
         local::LocalServiceOptions options;
         options.catalogueDir = app::DefaultAssetDir() / "catalogue";

@@ -73,6 +73,8 @@ class GameFixture {
     std::shared_ptr<local::LocalService> service;
     KTRunContext context;
     int quits = 0;
+    // Every ask to keep the screen awake (true) or to let it sleep (false), in order.
+    std::vector<bool> screenAwake;
 
   private:
     std::unique_ptr<engine::World> world_;

@@ -14,6 +14,9 @@ Status StartVideo(bool preferOffscreen) {
     std::call_once(once, [preferOffscreen] {
         // A hint of normal priority: the environment variable, when set, still wins.
         if (preferOffscreen) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+        // SDL would keep the display awake for the whole run; the system's timeout applies
+        // instead, except while the game asks otherwise (engine::KeepScreenAwake).
+        SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
             outcome = Status::Failed(std::string("cannot start video: ") + SDL_GetError());
             return;

@@ -1,6 +1,6 @@
 // The new-pack announcement popup (a card with the pack's picture on the left, its header,
 // message, name and picture count on the right, a close button and the call to see the pack)
-// and the recommended pack tiles of the pack page and the completion screen.
+// and the recommended pack tile of the completion screen (the pack page's is with the page).
 #include "engine/core/World.h"
 #include "engine/draw/Image.h"
 #include "engine/draw/RawImage.h"
@@ -20,7 +20,6 @@ constexpr glm::vec2 kPopup{1500, 820};
 constexpr glm::vec2 kPopupPicture{640, 640};
 constexpr float kTextX = 140;
 constexpr float kTextWidth = 640;
-constexpr glm::vec2 kPageTile{360, 330};
 constexpr glm::vec2 kCompletionTile{440, 300};
 
 void Align(const ui::Node& node, engine::HAlign align) {
@@ -114,8 +113,6 @@ void BuildRecommended(engine::Object& root, glm::vec2 size) {
 
 void RegisterShopPopups(engine::World& world) {
     world.registerTemplate(kNewPackTemplate, BuildNewPackPopup);
-    world.registerTemplate(KTRecomendedPackItem::kPageTemplate,
-                           [](engine::Object& root) { BuildRecommended(root, kPageTile); });
     world.registerTemplate(KTRecomendedPackItem::kCompletionTemplate,
                            [](engine::Object& root) { BuildRecommended(root, kCompletionTile); });
 }

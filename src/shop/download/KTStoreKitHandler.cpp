@@ -11,6 +11,7 @@
 #include "core/KTHubServices.h"
 #include "core/KTPlayerRows.h"
 #include "core/KTRegistry.h"
+#include "core/KTRunContext.h"
 #include "core/UtilityStorage.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
@@ -53,6 +54,8 @@ void KTStoreKitHandler::awake() {
 
 void KTStoreKitHandler::onDestroy() {
     if (!isInstance_) return;
+    // A run that ends mid-download gives the screen back to the system's timeout.
+    KeepScreenAwake(false);
     if (KTRegistry* registry = KTRegistry::Find(world())) registry->Release(typeid(KTStoreKitHandler), *this);
 }
 
@@ -67,6 +70,13 @@ void KTStoreKitHandler::onPause(bool paused) {
 
 void KTStoreKitHandler::OnLeavingMenu() {
     HideProgressBarOnSceneChange();
+}
+
+void KTStoreKitHandler::KeepScreenAwake(bool awake) {
+    if (screenKeptAwake_ == awake) return;
+    screenKeptAwake_ = awake;
+    if (GameDirector* hub = GameDirector::Instance(world()))
+        if (const auto& keep = hub->Context().keepScreenAwake) keep(awake);
 }
 
 // --- Getting a pack. ---
@@ -159,6 +169,7 @@ void KTStoreKitHandler::StartHead() {
     SetShown(retryButton, false);
     SetShown(cancelButton, true);
     if (GameDirector* hub = GameDirector::Instance(world())) hub->IsInAppPurchase = true;
+    KeepScreenAwake(true);
     _isImagesDownloaded = _isThumbsDownloaded = _isImagesError = _isThumbnailsError = false;
     diskFullWhileDownloading_ = false;
     isDownloadingPack = true;

@@ -201,6 +201,8 @@ class KTStoreKitHandler : public engine::Component,
     void SavePlayer();
     engine::Routine WatchPlayerSave(platform::backend::Task<void> save);
     void OnLeavingMenu();
+    // The screen stays awake from each start of a head until the overlay is reset.
+    void KeepScreenAwake(bool awake);
 
     // Pack ids, the head first, and beside each the record it was got with.
     std::deque<std::string> queue_;
@@ -232,4 +234,5 @@ class KTStoreKitHandler : public engine::Component,
     engine::Handle<KTMyCollectionMenu> collection_;
     engine::Handle<engine::Object> bgTrans_;
     bool isInstance_ = false;
+    bool screenKeptAwake_ = false;
 };

@@ -40,6 +40,7 @@ void KTStoreKitHandler::ResetProgressBar() {
     if (KTMyCollectionMenu* collection = Collection())
         if (engine::Object* collider = collection->PlayButtonCollider.get()) collider->setActive(false);
     isDownloadingPack = false;
+    KeepScreenAwake(false);
     SetShown(progressBar, false);
     SetCameraState(false);
     SetShown(playButton, false);

@@ -5,6 +5,7 @@
 #include "catalogue/KTUserModel.h"
 #include "core/GameDirector.h"
 #include "core/KTConfigurationModel.h"
+#include "core/KTHubServices.h"
 #include "core/KTResources.h"
 #include "core/KTRunContext.h"
 #include "core/UtilityStorage.h"
@@ -13,8 +14,6 @@
 #include "engine/draw/Text.h"
 #include "engine/ui/widgets/Button.h"
 #include "platform/Log.h"
-#include "search/CatalogueSearch.h"
-#include "search/UtilityRecommendation.h"
 #include "services/KTAmplitude.h"
 #include "services/SoundFxManager.h"
 #include "shop/download/KTStoreKitHandler.h"
@@ -56,31 +55,6 @@ void DestroyChildren(engine::Object& parent) {
 
 ShopImagesControllerUGUI::ShopImagesControllerUGUI() = default;
 ShopImagesControllerUGUI::~ShopImagesControllerUGUI() = default;
-
-void ShopImagesControllerUGUI::awake() {
-    engine::World* w = &world();
-    SearchSources sources;
-    sources.catalogue = [w]() -> const KTDataModel::KTMetaDataModel* {
-        GameDirector* hub = GameDirector::Instance(*w);
-        return hub ? hub->MetaDataModel.get() : nullptr;
-    };
-    sources.player = [w]() -> const KTDataModel::KTUserModel* {
-        GameDirector* hub = GameDirector::Instance(*w);
-        return hub ? hub->UserModel.get() : nullptr;
-    };
-    sources.configuration = [w]() -> const KTConfigurationModel* {
-        GameDirector* hub = GameDirector::Instance(*w);
-        return hub ? &hub->Configuration() : nullptr;
-    };
-    sources.debugMessage = [w](std::string_view type, std::string_view message, std::string_view parameter) {
-        KTAmplitude::DebugMessage(*w, type, message, parameter);
-    };
-    search_ = std::make_unique<CatalogueSearch>(std::move(sources));
-}
-
-void ShopImagesControllerUGUI::onDestroy() {
-    search_.reset();
-}
 
 double ShopImagesControllerUGUI::Now() const {
     return world().time().realtime;
@@ -176,8 +150,10 @@ void ShopImagesControllerUGUI::InitiaizeSubcategory(Pack pack, Pack previous) {
 
 KTDataModel::KTSubCategoryList ShopImagesControllerUGUI::SimilarPacks(
     const KTDataModel::KTSubCategoryModel& pack) {
-    if (!search_) return {};
-    return Utility::GetSubcategoriesForRecommendation(*search_, pack);
+    // The run's one catalogue index, which the shop's search and recommendations share.
+    GameDirector* hub = GameDirector::Instance(world());
+    IKTSimilarPacks* similar = hub ? hub->Service<IKTSimilarPacks>() : nullptr;
+    return similar ? similar->SimilarPacks(pack) : KTDataModel::KTSubCategoryList{};
 }
 
 engine::Routine ShopImagesControllerUGUI::InitializeImages(Pack pack) {

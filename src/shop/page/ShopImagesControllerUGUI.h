@@ -35,7 +35,6 @@ class Button;
 class Object;
 class Text;
 }  // namespace engine
-class CatalogueSearch;
 class KTSubcategoryProgress;
 class StackScrollingShop;
 
@@ -118,10 +117,8 @@ class ShopImagesControllerUGUI : public engine::Component,
     bool IsPackReady() const;
 
   protected:
-    void awake() override;
     void onEnable() override;
     void onDisable() override;
-    void onDestroy() override;
     void onPause(bool paused) override;
 
   private:
@@ -139,6 +136,5 @@ class ShopImagesControllerUGUI : public engine::Component,
     double Now() const;
     KTDataModel::KTSubCategoryList SimilarPacks(const KTDataModel::KTSubCategoryModel& pack);
 
-    std::unique_ptr<CatalogueSearch> search_;
     bool downloadStarted_ = false;
 };

@@ -67,7 +67,7 @@ void ShopImagesControllerUGUI::BackButtonPressed() {
             front->transform().setLocalPosition({0, 0, 0});
             front->setActive(true);
         }
-        shop->CreateObjects();
+        shop->ReturnFromPackPage();
     } else if (HomeScreenViewController* home = menus::Home(world())) {
         // No shop front to go back to: home rises over the menu again.
         home->ReturnFromCollection();

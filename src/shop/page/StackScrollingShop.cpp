@@ -9,8 +9,8 @@
 #include "engine/ui/scroll/ScrollRect.h"
 #include "engine/ui/widgets/Button.h"
 #include "services/KTAmplitude.h"
+#include "shop/KTRecomendedPackItem.h"
 #include "shop/page/ShopImagesControllerUGUI.h"
-#include "shop/page/SimilarPackTile.h"
 
 namespace {
 
@@ -158,8 +158,9 @@ void StackScrollingShop::SetRecomendationPanel(int pictureCount,
         for (const auto& pack : packs) {
             engine::Object* tile = world().instantiate(tileTemplate, holder);
             if (!tile) continue;
-            if (auto* item = tile->getInChildren<SimilarPackTile>(true))
-                item->UpdateFields(pack, shopImageController);
+            tile->transform().setLocalPosition({0, 0, 0});
+            tile->transform().setLocalScale({1, 1, 1});
+            if (auto* item = tile->getInChildren<KTRecomendedPackItem>(true)) item->UpdateFields(pack);
         }
     }
     if (engine::CanvasGroup* group = recommendedCanvasGroup.get()) group->setAlpha(0);

@@ -188,6 +188,7 @@ class TestShop : public engine::Component, public IKTShopScreen {
     void CreateObjects() override { ++built; }
     void EnablePremiumView() override {}
     void ReturnFromCollection() override {}
+    void ReturnFromPackPage() override {}
     void BackButtonPressed() override { Close(); }
     void Close() {
         engine::Object* panel = object().parent();

@@ -82,13 +82,13 @@ std::string PlayJourney::PuzzleId() {
 }
 
 bool PlayJourney::OpenPuzzle(int pieces, bool rotation, bool clock, bool resume,
-                             const std::function<void()>& whileCutting) {
+                             const std::function<void()>& whileCutting, const std::string& folder) {
     GameDirector* hub = Hub();
     if (!hub || !hub->MetaDataModel) return false;
     std::shared_ptr<KTDataModel::KTSubCategoryModel> chosen;
     for (const auto& pack : hub->MetaDataModel->_subCategoryModelList)
-        if (pack && pack->IsLocal() && !pack->GetImageModels().empty() &&
-            Utility::IsDownloaded(*hub->Context().dataDir, *pack)) {
+        if (pack && (folder.empty() ? pack->IsLocal() : pack->SubCatName() == folder) &&
+            !pack->GetImageModels().empty() && Utility::IsDownloaded(*hub->Context().dataDir, *pack)) {
             chosen = pack;
             break;
         }

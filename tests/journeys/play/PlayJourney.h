@@ -30,9 +30,10 @@ class PlayJourney : public ::testing::Test {
     bool ReachMenu(double guard = kStartGuardSeconds);
     // From the menu: the first built-in picture as the collection screen hands it off, then the
     // puzzle scene until its board takes touches. False when the board never came.
-    // `whileCutting` runs once while the pieces are being cut.
+    // `whileCutting` runs once while the pieces are being cut. With `pack` (a folder name), the
+    // first picture of that pack, which must be on the device.
     bool OpenPuzzle(int pieces, bool rotation, bool clock, bool resume,
-                    const std::function<void()>& whileCutting = {});
+                    const std::function<void()>& whileCutting = {}, const std::string& pack = "");
     // Until the puzzle scene has gone and the menu is back.
     bool BackToMenu(double guard = 10);
     void Close();

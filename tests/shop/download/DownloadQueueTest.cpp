@@ -333,6 +333,40 @@ TEST_F(DownloadQueue, PlayOpensThePackThatCompletedAndOnlyThatPackResetsTheOverl
     EXPECT_EQ(Queue().CurrentState(), State::Idle);
 }
 
+TEST_F(DownloadQueue, TheScreenStaysAwakeFromTheFirstHeadUntilTheOverlayIsReset) {
+    using Awake = std::vector<bool>;
+    // Two packs in turn, a restart, and "Download Complete" on the overlay: one ask, still held.
+    Queue().RewardFreePack(Record(kBirds));
+    Queue().RewardFreePack(Record(kTrees));
+    FailImages();
+    Arrive("Birds");
+    Poll();
+    Arrive("Trees");
+    Poll();
+    ASSERT_EQ(Queue().CurrentState(), State::Complete);
+    EXPECT_EQ(game.screenAwake, Awake{true});
+    Queue().PlayButtonClicked();
+    EXPECT_EQ(game.screenAwake, (Awake{true, false}));
+
+    // The stop 25 s after a failure, and a confirmed cancel, let the screen sleep again.
+    game.screenAwake.clear();
+    Queue().RewardFreePack(Record(kSea));
+    Reply("UpdateImageProgress", "0.5");
+    Poll();
+    FailImages();
+    ASSERT_EQ(Queue().CurrentState(), State::Failed);
+    EXPECT_EQ(game.screenAwake, Awake{true}) << "Retry may still come";
+    game.Seconds(KTStoreKitHandler::kStopAfterFailureSeconds + 1);
+    EXPECT_EQ(game.screenAwake, (Awake{true, false}));
+
+    game.screenAwake.clear();
+    Queue().RewardFreePack(Record(kSea));
+    Queue().CancelButtonClicked();
+    game.Seconds(0.5);
+    AnswerPopup(true);
+    EXPECT_EQ(game.screenAwake, (Awake{true, false}));
+}
+
 TEST_F(DownloadQueue, TheShopFrontReachesTheQueueThroughTheHub) {
     IKTPackDownloads* downloads = hub->Service<IKTPackDownloads>();
     ASSERT_TRUE(downloads);

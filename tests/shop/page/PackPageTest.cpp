@@ -23,10 +23,11 @@
 #include "menus/MenuScreens.h"
 #include "play/GameStateManager.h"
 #include "scenes/GameScenes.h"
+#include "shop/KTRecomendedPackItem.h"
+#include "shop/KTRecommendationService.h"
 #include "shop/page/ShopCellUGUI.h"
 #include "shop/page/ShopImageCellUGUI.h"
 #include "shop/page/ShopImagesControllerUGUI.h"
-#include "shop/page/SimilarPackTile.h"
 #include "shop/page/StackScrollingShop.h"
 #include "support/GameFixture.h"
 #include "support/ScriptedTransport.h"
@@ -85,11 +86,13 @@ class PackPageTest : public ::testing::Test {
   protected:
     PackPageTest() {
         transport->Answer("/thumb_s", 200, Jpeg());
-        transport->Answer("-tile.jpg", 200, Jpeg());
+        transport->Answer("-tile", 200, Jpeg());  // "-tile.jpg", or "-tile-hd.jpg" on this device
         hub = &game.AddHub();
         hub->object().add<KTPremiumPackTimer>();
         hub->object().add<GameStateManager>(game.dir());
         browsing = &hub->object().add<RecordedBrowsing>();
+        // The similar packs; the page's browsing time still goes to the recorder, found first.
+        hub->object().add<KTRecommendationService>(game.dir());
         hub->MetaDataModel = std::make_shared<KTDataModel::KTMetaDataModel>(Document(3), false);
         hub->UserModel = std::make_shared<KTDataModel::KTUserModel>();
         hub->Constants().CLOUD_FRONT_BASE_URL = kCdn;
@@ -130,6 +133,16 @@ class PackPageTest : public ::testing::Test {
     }
     std::string Text(const engine::Handle<engine::Text>& text) {
         return text.get() ? text.get()->text() : "";
+    }
+    // Taps the end panel's tile of that pack; fails the test when the panel offers none.
+    void TapSimilar(std::string_view id) {
+        for (KTRecomendedPackItem* tile : Strip().grid.get()->getAllInChildren<KTRecomendedPackItem>(true))
+            if (tile->subcategoryModel && tile->subcategoryModel->SubCatId() == id) {
+                EXPECT_EQ(Text(tile->text), tile->subcategoryModel->SubCatDisplayName());
+                tile->OpenSubcategory();
+                return;
+            }
+        ADD_FAILURE() << "no similar pack tile of " << id;
     }
 
     std::shared_ptr<testing_support::ScriptedTransport> transport =
@@ -272,13 +285,19 @@ TEST_F(PackPageTest, TheEndOfADownloadLeavesItsMessageAndGetTakesTapsAgainAfterA
 TEST_F(PackPageTest, SimilarPacksSwitchThePageAndBackWalksThemInReverse) {
     Open("PkLakes001");
     game.Seconds(1);
-    auto tiles = Strip().grid.get()->getAllInChildren<SimilarPackTile>(true);
-    ASSERT_FALSE(tiles.empty());
-    Page().LoadSubcategory(Find("PkRiver001"));
+    // A tile's picture is fetched once into the shop's cache; the next tile of that pack reads it.
+    const auto seasRequests = [&] {
+        return std::count_if(transport->seen.begin(), transport->seen.end(),
+                             [](const std::string& s) { return s.find("/Seas-tile") != std::string::npos; });
+    };
+    EXPECT_EQ(seasRequests(), 1);
+    EXPECT_TRUE(game.dir().FileExists("Shop/Seas.jpg"));
+    TapSimilar("PkRiver001");
     game.Seconds(1);
     EXPECT_EQ(Text(Page().subCategoryName), "RIVERS");
     EXPECT_EQ(Columns().size(), 2u);
-    Page().LoadSubcategory(Find("PkSeas0001"));
+    EXPECT_EQ(seasRequests(), 1);
+    TapSimilar("PkSeas0001");
     game.Seconds(1);
     EXPECT_EQ(Text(Page().subCategoryName), "SEAS");
     EXPECT_EQ(Page().packTrack.size(), 2u);

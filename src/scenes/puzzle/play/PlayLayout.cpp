@@ -26,6 +26,7 @@
 #include "engine/draw/ParticleSystem.h"
 #include "engine/draw/Text.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/ui/layout/RowLayoutGroup.h"
 #include "engine/ui/scroll/ScrollRect.h"
 #include "engine/ui/widgets/Toggle.h"
 #include "play/CompletionAnimationController.h"
@@ -94,6 +95,11 @@ constexpr float kSpiralSide = 1040;
 constexpr int kSpiralStroke = 18;
 constexpr float kSpiralAlpha = 0.35f;
 constexpr glm::vec2 kRecommendedPanel{520, 1100};
+// Up to three recommended pack tiles ("Pack - Recomended Completion") in a column under the title.
+constexpr float kRecommendedGridTop = 140;
+constexpr float kRecommendedGridWidth = 440;
+constexpr float kRecommendedGap = 24;
+constexpr float kRecommendedGapToCard = 30;
 
 // --- The pinch hint: the hands' places as its steps expect them. ---
 constexpr glm::vec2 kHandSize{256, 320};
@@ -559,10 +565,21 @@ void CompletionScreen(engine::Scene& scene, engine::Camera& camera, GamePlayMana
     ui::ButtonNode close = ui::Button(card, "Done").at(0, -560);
     ShareMenu(card, winner.add<engine::CanvasGroup>());
 
-    Node recommended =
-        ui::Card(winner, "Recommended", kRecommendedPanel).anchor({1, 0.5f}).at(-380, 0).hidden();
+    // Beside the card; the screen moves left as the packs come in, so that both are centred.
+    Node recommended = ui::Card(winner, "Recommended", kRecommendedPanel)
+                           .at(kCompletionCard.x / 2 + kRecommendedGapToCard + kRecommendedPanel.x / 2, 0)
+                           .hidden();
     ui::Label(recommended, "Title", "You may also like", theme::TextRole::Body).size(440, 70).at(0, 470);
-    Node grid = ui::Panel(recommended, "Grid");
+    Node grid = ui::Panel(recommended, "Grid")
+                    .anchor({0.5f, 1})
+                    .pivot({0.5f, 1})
+                    .size(kRecommendedGridWidth, kRecommendedPanel.y - kRecommendedGridTop)
+                    .at(0, -kRecommendedGridTop);
+    auto& column = grid.object().add<engine::VerticalLayoutGroup>();
+    column.setSpacing(kRecommendedGap);
+    column.setChildAlignment(engine::ChildAlignment::Top);
+    column.setControlChildSize(false, false);
+    column.setForceExpand(false, false);
     auto& group = recommended.object().add<engine::CanvasGroup>();
 
     auto& completion = winner.add<CompletionAnimationController>();

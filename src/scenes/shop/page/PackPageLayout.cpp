@@ -16,12 +16,12 @@
 #include "scenes/menu/MenuParts.h"
 #include "scenes/shop/page/PackPageTemplates.h"
 #include "scenes/ui/Layout.h"
+#include "shop/KTRecomendedPackItem.h"
 #include "shop/download/KTSubcategoryProgress.h"
 #include "shop/page/PackPageRules.h"
 #include "shop/page/ShopCellUGUI.h"
 #include "shop/page/ShopImageCellUGUI.h"
 #include "shop/page/ShopImagesControllerUGUI.h"
-#include "shop/page/SimilarPackTile.h"
 #include "shop/page/StackScrollingShop.h"
 
 namespace scenes::shop::page {
@@ -164,7 +164,7 @@ void BuildScreen(engine::Object& root) {
     strip.recommendedCanvasGroup = engine::Handle<engine::CanvasGroup>(&panelGroup);
     strip.stackCanvasGroup = engine::Handle<engine::CanvasGroup>(&group);
     strip.grid = tiles.object().handle();
-    strip.tileTemplate = kSimilarPackTemplate;
+    strip.tileTemplate = KTRecomendedPackItem::kPageTemplate;
     strip.shopImageController = engine::Handle<ShopImagesControllerUGUI>(&page);
     strip.packedCellY = 0;
 
@@ -234,7 +234,7 @@ void BuildColumn(engine::Object& root) {
     cells.cell2 = engine::Handle<ShopCellUGUI>(&bottom);
 }
 
-void BuildSimilarTile(engine::Object& root) {
+void BuildRecommendedTile(engine::Object& root) {
     root.transform().makeRect();
     ui::Node(root).size(kTile);
     auto& face = *ui::Card(root, "Mount", kTile).stretch().object().get<engine::Image>();
@@ -248,11 +248,14 @@ void BuildSimilarTile(engine::Object& root) {
                         .anchor({0.5f, 0})
                         .size(kTile.x - 2 * kCellInset, kTileCaption)
                         .at(0, kTileCaption / 2);
-    auto& tile = root.add<SimilarPackTile>();
-    tile.picture = engine::Handle<engine::RawImage>(picture.object().get<engine::RawImage>());
-    tile.title = engine::Handle<engine::Text>(TextOf(name));
-    tile.spinner = spinner.object().handle();
-    button.onClick.subscribe(&tile, &SimilarPackTile::OnTap);
+    ui::Node isNew = scenes::menu::Badge(root, "Badge - New", "NEW", theme::kAccent, theme::kTextOnAccent);
+    isNew.anchor({0, 1}).pivot({0, 1}).at(2 * kCellInset, -2 * kCellInset).hidden();
+    auto& tile = root.add<KTRecomendedPackItem>();
+    tile.image = engine::Handle<engine::RawImage>(picture.object().get<engine::RawImage>());
+    tile.text = engine::Handle<engine::Text>(TextOf(name));
+    tile.indicator = spinner.object().handle();
+    tile.newTag = isNew.object().handle();
+    button.onClick.subscribe(&tile, &KTRecomendedPackItem::OpenSubcategory);
 }
 
 }  // namespace
@@ -260,7 +263,7 @@ void BuildSimilarTile(engine::Object& root) {
 void RegisterPackPageTemplates(engine::World& world) {
     world.registerTemplate(kPackPageTemplate, BuildScreen);
     world.registerTemplate(kColumnTemplate, BuildColumn);
-    world.registerTemplate(kSimilarPackTemplate, BuildSimilarTile);
+    world.registerTemplate(KTRecomendedPackItem::kPageTemplate, BuildRecommendedTile);
 }
 
 }  // namespace scenes::shop::page

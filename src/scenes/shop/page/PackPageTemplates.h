@@ -1,7 +1,7 @@
 #pragma once
 // The pack page's templates: the page itself ("Menu - Pack Page", which the menu scene's shell
-// makes inside "Panel - Shop Subcategory"), one column of two previews of its strip, and one
-// similar pack's tile of the strip's end panel.
+// makes inside "Panel - Shop Subcategory"), one column of two previews of its strip, and the
+// recommended pack tile of the strip's end panel ("Pack - Recomended").
 namespace engine {
 class World;
 }
@@ -10,7 +10,6 @@ namespace scenes::shop::page {
 
 inline constexpr const char* kPackPageTemplate = "Menu - Pack Page";
 inline constexpr const char* kColumnTemplate = "Column - Pack Preview";
-inline constexpr const char* kSimilarPackTemplate = "Tile - Similar Pack";
 
 void RegisterPackPageTemplates(engine::World& world);
 
