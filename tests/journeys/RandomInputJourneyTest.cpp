@@ -377,6 +377,14 @@ class RandomInput : public PlayJourney, public ::testing::WithParamInterface<Jou
                     game->wait(kStepPause);
                     continue;
                 }
+                // A popup over the board first; the back key when a press changes nothing.
+                if (step % 3 == 2) {
+                    Note("back");
+                    game->back();
+                    game->wait(kStepPause);
+                    continue;
+                }
+                if (PressIfShowing("Not now")) continue;
                 // Out through the pause menu.
                 if (PressIfShowing(std::string(KTConstants::YES_TEXT)) || PressIfShowing("Button - Exit") ||
                     PressIfShowing("Button - Menu"))
