@@ -181,11 +181,12 @@ std::optional<glm::vec2> PlayJourney::ScreenOfCell(int id) {
 }
 
 bool PlayJourney::ScrollTrayTo(int id) {
-    FBListViewController* tray = Play() ? Play()->InventoryTiles() : nullptr;
-    Board* board = GetBoard();
-    if (!tray || !board) return false;
     for (int i = 0; i < kMaxScrolls; ++i) {
         if (ScreenOfCell(id)) return true;
+        // Looked up again after every scroll: the puzzle may have been left in the meantime.
+        FBListViewController* tray = Play() ? Play()->InventoryTiles() : nullptr;
+        Board* board = GetBoard();
+        if (!tray || !board) return false;
         engine::Object* cell = board->TileById(id)->cell.get();
         if (!cell || !cell->activeInHierarchy()) return false;
         const engine::ScreenRect r = engine::ScreenRectOf(cell->transform());
@@ -222,9 +223,8 @@ void PlayJourney::DragOnBoard(glm::vec2 from, glm::vec2 to) {
 }
 
 bool PlayJourney::Place(int id) {
-    Board* board = GetBoard();
-    if (!board) return false;
-    if (board->State().InTray(id)) {
+    if (!GetBoard()) return false;
+    if (GetBoard()->State().InTray(id)) {
         if (!ScrollTrayTo(id)) return false;
         const glm::vec2 cell = *ScreenOfCell(id);
         const glm::vec2 out = cell - glm::vec2{kPullSideways, 0};
@@ -240,10 +240,13 @@ bool PlayJourney::Place(int id) {
     // Upright by taps; a turn may leave it a cell off on a board of oblong cells, and a drag puts
     // it back.
     for (int attempt = 0; attempt < kMaxAttempts && !AtHome(id); ++attempt) {
-        if (!board->State().OnBoard(id)) return false;
+        Board* board = GetBoard();
+        if (!board || !board->State().OnBoard(id)) return false;
         for (int turns = 0; turns < board::kQuarterTurns && board->State().Piece(id).rotation != 0; ++turns) {
             game->tap(ScreenOfPiece(id));
             game->wait(kTurnSeconds);
+            board = GetBoard();
+            if (!board) return false;
         }
         if (!AtHome(id)) DragOnBoard(ScreenOfPiece(id), ScreenOfHome(id));
     }
