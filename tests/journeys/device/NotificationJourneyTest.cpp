@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <glm/geometric.hpp>
@@ -49,22 +50,27 @@ class Notifications : public PlayJourney {
         for (double t = 0; t < guard && !done(); t += 0.1) game->wait(0.1);
         return done();
     }
+    // A menu screen is in front when its panel is shown at its place; screens that wait keep
+    // their panels shown below it.
+    bool InFront(std::string_view canvas, std::string_view panel) {
+        engine::Object* object = menus::ScreenPanel(game->world(), canvas, panel);
+        return object && object->activeInHierarchy() && glm::length(object->transform().localPosition()) < 1;
+    }
+    bool HomeInFront() { return game->world().find(NavigationHelper::kHomeScreenPath) != nullptr; }
     bool WaitForHome() {
-        return WaitFor([&] { return HomeShowed() && Screens()->IsHomeScreen(); });
+        return WaitFor([&] { return HomeShowed() && HomeInFront(); });
     }
 
-    // The pack the shop's pack page shows, when it is the screen in front: its id, and its title
-    // on the screen.
+    // The pack the shop's pack page shows when it is the screen in front.
     std::string ShownPack() {
         auto* page = dynamic_cast<ShopImagesControllerUGUI*>(menus::PackPage(game->world()));
-        if (!page || !page->_subcatModel || !Screens() || !Screens()->IsCollection()) return {};
-        engine::Object* panel = menus::ScreenPanel(game->world(), menus::kShopCanvas, menus::kPackPagePanel);
-        if (!panel || glm::length(panel->transform().localPosition()) > 1) return {};
+        if (!page || !page->_subcatModel || !InFront(menus::kShopCanvas, menus::kPackPagePanel)) return {};
         return page->_subcatModel->SubCatId();
     }
     bool Opens(const std::string& id, double guard = 10) {
         return WaitFor([&] { return ShownPack() == id; }, guard);
     }
+    bool CollectionLeft() { return !InFront(menus::kCollectionCanvas, menus::kCollectionPanel); }
 
     PushBehaviour* Push() { return PushBehaviour::Instance(game->world()); }
 };
@@ -86,13 +92,13 @@ TEST_F(Notifications, OnTheHomeScreenThePackOpensAndDataWithoutAUsablePackChange
         SCOPED_TRACE(c.data);
         EXPECT_EQ(game->notify(c.data).ok(), c.taken);
         game->wait(0.5);
-        EXPECT_TRUE(Screens()->IsHomeScreen()) << "the home screen stays";
+        EXPECT_TRUE(HomeInFront()) << "the home screen stays";
         EXPECT_TRUE(ShownPack().empty());
     }
 
     ASSERT_TRUE(game->notify(Data(id)).ok());
     EXPECT_TRUE(Opens(id));
-    EXPECT_FALSE(Screens()->IsHomeScreen());
+    EXPECT_FALSE(HomeInFront());
     EXPECT_FALSE(Hub()->cameFromNotification);
     EXPECT_FALSE(Hub()->IsCameFromStore);
     EXPECT_EQ(Hub()->subcategoryIdFromPush, id);
@@ -110,29 +116,29 @@ TEST_P(NotificationsOnAMenuScreen, OpensThePackOnThePackPage) {
     const std::string screen = GetParam();
     if (screen == "shop front") {
         Press("Button - Shop");
-        ASSERT_TRUE(WaitFor([&] { return Screens()->IsMainShop(); }));
+        ASSERT_TRUE(
+            WaitFor([&] { return InFront(menus::kShopCanvas, menus::kMainShopPanel) && !HomeInFront(); }));
     } else if (screen == "pack page") {
         // Reached by an earlier notification; the later one changes the pack the page shows.
         ASSERT_TRUE(game->notify(Data(first)).ok());
         ASSERT_TRUE(Opens(first));
-    } else if (screen == "collection screen") {
+    } else {
         Press("Button - Play");
-        ASSERT_TRUE(WaitFor([&] { return Screens()->IsMyCollection(); }));
-    } else if (screen == "collection screen, profile up") {
-        Press("Button - Play");
-        ASSERT_TRUE(WaitFor([&] { return Screens()->IsMyCollection(); }));
-        game->wait(1);
-        Press("Button - Profile");
-        ASSERT_TRUE(WaitFor([&] { return Screens()->IsProfilePanel(); }));
+        ASSERT_TRUE(WaitFor([&] { return !CollectionLeft() && !HomeInFront(); }));
+        if (screen == "collection screen, profile up") {
+            game->wait(1);
+            Press("Button - Profile");
+            ASSERT_TRUE(WaitFor([&] { return Screens()->IsProfilePanel(); }));
+        }
     }
     game->wait(1);
     ASSERT_TRUE(game->notify(Data(id)).ok());
     EXPECT_TRUE(Opens(id)) << "from the " << screen;
-    EXPECT_FALSE(Screens()->IsProfilePanel());
-    EXPECT_FALSE(Screens()->IsMyCollection());
     EXPECT_FALSE(Hub()->IsCameFromStore);
     game->wait(1);
     EXPECT_EQ(ShownPack(), id) << "and stays in front";
+    EXPECT_FALSE(Screens()->IsProfilePanel());
+    EXPECT_TRUE(CollectionLeft());
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, NotificationsOnAMenuScreen,
@@ -202,7 +208,8 @@ TEST_F(Notifications, InAPuzzleNotNowLetsTheClockRunAndYesSavesAndOpensThePackIn
     ASSERT_TRUE(BackToMenu());
     EXPECT_TRUE(Opens(id));
     EXPECT_FALSE(Push()->WasPushOnGamePlay);
-    EXPECT_FALSE(Screens()->IsMyCollection()) << "the collection screen it came back to was left";
+    game->wait(1);
+    EXPECT_TRUE(CollectionLeft()) << "the collection screen it came back to was left";
     EXPECT_TRUE(Exists("puzzleStates"));
     EXPECT_NE(File("puzzleStates").find(puzzle), std::string::npos) << placed << " joins saved";
 }
