@@ -89,11 +89,10 @@ class OperatorRoad : public MenuJourney {
         options.stdoutFile = output;
         return platform::testing::RunProgram(args, options);
     }
+    // The tools as the operator runs them: the scene's words, then the settings and data folder.
     int Tool(std::vector<std::string> args) {
         args.insert(args.begin(), kTools.string());
-        for (const char* flag : {"--settings", "--data-dir"}) args.emplace_back(flag);
-        args.insert(args.end() - 1, toolSettings.string());
-        args.push_back(toolData.string());
+        args.insert(args.end(), {"--settings", toolSettings.string(), "--data-dir", toolData.string()});
         return Run(args);
     }
 
