@@ -16,6 +16,7 @@
 #include "core/KTConstants.h"
 #include "devtools/DevTool.h"
 #include "engine/core/World.h"
+#include "engine/draw/ScreenView.h"
 #include "engine/ui/widgets/InputField.h"
 #include "journeys/play/PlayJourney.h"
 #include "platform/Json.h"
@@ -214,7 +215,8 @@ TEST_F(DevPanel, EveryButtonDoesItsJob) {
     const std::string toggle = "Toggle - Log in as another user at next start";
     std::optional<engine::ScreenRect> toggleRect;
     for (const driver::ScreenObject& o : game->screen())
-        if (o.path.ends_with("/" + toggle)) toggleRect = o.rect;
+        if (o.path.ends_with("/" + toggle) && o.object)
+            toggleRect = engine::ScreenRectOf(o.object->transform());
     ASSERT_TRUE(toggleRect);
     const float unit = static_cast<float>(game->world().screen().height) / 1536;
     EXPECT_GE(std::min(toggleRect->w, toggleRect->h), 110 * unit - 0.5f);
