@@ -46,7 +46,7 @@ constexpr int kLargePackPictures = 1004;
 constexpr int kSmallPackPictures = 4;
 constexpr const char* kLargePack = "Harbour Lights";
 constexpr const char* kSmallPack = "Quiet Meadows";
-// A tag of the large pack's last picture, which the image sheet gives, and one of the small pack.
+// A tag of the large pack's last pictures, which the image sheet gives, and one of the small pack.
 constexpr const char* kPictureTag = "lanternfish";
 constexpr const char* kPackTag = "buttercup";
 // Requests in flight at once while the rows are entered.
@@ -251,11 +251,14 @@ TEST_F(OperatorRoad, FromAnEmptyBackendToAGameThatFindsThePacksByTheirTags) {
     }
     ASSERT_EQ(Tool({"link-pictures"}), 0);
 
-    // The tags: the image sheet names the large pack's last picture, past the first page of
-    // pictures; the pack sheet names the small pack.
-    const Json imageSheet = {
-        {packIds[0], Json::array({Json{{"Unique ID", std::to_string(kLargePackPictures)},
-                                       {"Tags", Json::array({kPictureTag, "harbour"})}}})}};
+    // The tags: the image sheet names the large pack's last pictures, past the first page of
+    // pictures (a pack found by picture tags alone needs three of them); the pack sheet names the
+    // small pack.
+    Json tagged = Json::array();
+    for (int n = kLargePackPictures - 2; n <= kLargePackPictures; ++n)
+        tagged.push_back(
+            Json{{"Unique ID", std::to_string(n)}, {"Tags", Json::array({kPictureTag, "harbour"})}});
+    const Json imageSheet = {{packIds[0], tagged}};
     const Json packSheet = {
         {"meadows", Json::array({Json{{"Subcategory ID", packIds[1]}, {"Tags", Json::array({kPackTag})}}})}};
     WriteText(folder / "images.json", imageSheet.dump());
@@ -278,8 +281,13 @@ TEST_F(OperatorRoad, FromAnEmptyBackendToAGameThatFindsThePacksByTheirTags) {
     auto document = platform::json::Parse(*unpacked);
     ASSERT_TRUE(document);
     std::size_t published = 0;
+    std::size_t taggedPictures = 0;
     for (const Json& category : (*document)["Categories"])
-        for (const Json& p : category["subcategories"]) published += p["imagesData"].size();
+        for (const Json& p : category["subcategories"]) {
+            published += p["imagesData"].size();
+            for (const Json& picture : p["imagesData"]) taggedPictures += picture.contains("tags");
+        }
+    EXPECT_EQ(taggedPictures, 3u);
     EXPECT_EQ(published, static_cast<std::size_t>(kLargePackPictures + kSmallPackPictures))
         << "every picture";
 

@@ -211,12 +211,12 @@ TEST_F(DevPanel, EveryButtonDoesItsJob) {
     EXPECT_NE(File("preferences.json").find(R"("metadataVersion")"), std::string::npos) << "stored at once";
 
     // Log out, asking the next start for another player. The switch takes taps a full touch
-    // target high, not only over its drawn pill.
+    // target high, not only over the pill it draws.
     const std::string toggle = "Toggle - Log in as another user at next start";
     std::optional<engine::ScreenRect> toggleRect;
     for (const driver::ScreenObject& o : game->screen())
-        if (o.path.ends_with("/" + toggle) && o.object)
-            toggleRect = engine::ScreenRectOf(o.object->transform());
+        if (o.path.ends_with("/" + toggle + "/Pill") && o.object && o.object->parent())
+            toggleRect = engine::ScreenRectOf(o.object->parent()->transform());
     ASSERT_TRUE(toggleRect);
     const float unit = static_cast<float>(game->world().screen().height) / 1536;
     EXPECT_GE(std::min(toggleRect->w, toggleRect->h), 110 * unit - 0.5f);

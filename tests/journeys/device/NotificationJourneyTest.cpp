@@ -71,6 +71,11 @@ class Notifications : public PlayJourney {
         return WaitFor([&] { return ShownPack() == id; }, guard);
     }
     bool CollectionLeft() { return !InFront(menus::kCollectionCanvas, menus::kCollectionPanel); }
+    // A press as soon as the control has come in.
+    void PressShown(const std::string& name) {
+        ASSERT_TRUE(WaitFor([&] { return OnScreen(name); }, 10)) << name << " never showed";
+        Press(name);
+    }
 
     PushBehaviour* Push() { return PushBehaviour::Instance(game->world()); }
 };
@@ -115,7 +120,7 @@ TEST_P(NotificationsOnAMenuScreen, OpensThePackOnThePackPage) {
     ASSERT_FALSE(first.empty());
     const std::string screen = GetParam();
     if (screen == "shop front") {
-        Press("Button - Shop");
+        ASSERT_NO_FATAL_FAILURE(PressShown("Button - Shop"));
         ASSERT_TRUE(
             WaitFor([&] { return InFront(menus::kShopCanvas, menus::kMainShopPanel) && !HomeInFront(); }));
     } else if (screen == "pack page") {
@@ -123,11 +128,11 @@ TEST_P(NotificationsOnAMenuScreen, OpensThePackOnThePackPage) {
         ASSERT_TRUE(game->notify(Data(first)).ok());
         ASSERT_TRUE(Opens(first));
     } else {
-        Press("Button - Play");
+        ASSERT_NO_FATAL_FAILURE(PressShown("Button - Play"));
         ASSERT_TRUE(WaitFor([&] { return !CollectionLeft() && !HomeInFront(); }));
         if (screen == "collection screen, profile up") {
             game->wait(1);
-            Press("Button - Profile");
+            ASSERT_NO_FATAL_FAILURE(PressShown("Button - Profile"));
             ASSERT_TRUE(WaitFor([&] { return Screens()->IsProfilePanel(); }));
         }
     }
