@@ -57,7 +57,9 @@ bool NavigationHelper::IsProfilePanel() const {
             return container && container->activeInHierarchy();
         }
     }
-    return false;
+    // The panel is the profile's container itself, its controller held beside it: it is up
+    // exactly while it shows.
+    return true;
 }
 
 bool NavigationHelper::IsGamePause() const {

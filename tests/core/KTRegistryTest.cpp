@@ -70,6 +70,11 @@ TEST(Registry, TheProbeSeesOnlyShownScreensAndTheTransitScene) {
     home.setActive(false);
     EXPECT_FALSE(probe->IsHomeScreen());
     EXPECT_FALSE(probe->IsProfilePanel());
+    // The profile's container, as the menu lays it out, is up while it shows.
+    engine::Object& profile = menu.createObject("Canvas - Popup").createChild("Panel - Profile");
+    EXPECT_TRUE(probe->IsProfilePanel());
+    profile.setActive(false);
+    EXPECT_FALSE(probe->IsProfilePanel());
 
     engine::Scene& puzzle = world.createScene("Empty");
     world.setActiveScene(puzzle);

@@ -3,7 +3,8 @@
 // pack bucket. Keys are made fresh for every start and written, with the addresses, to the info
 // file that the tests read; nothing secret is kept in the repository.
 //
-// Environment: SERVERS_DIR (work folder), DATABASE_URI, PARSE_PORT, S3_PORT, CATALOGUE_DIR.
+// Environment: SERVERS_DIR (work folder), DATABASE_URI, PARSE_PORT, S3_PORT, CATALOGUE_DIR, and
+// SERVERS_EMPTY: when set, the backend's tables are left empty.
 'use strict';
 
 const crypto = require('crypto');
@@ -128,7 +129,7 @@ async function main() {
     logLevel: process.env.SERVERS_LOG_LEVEL || 'error',
     logsFolder: path.join(dir, 'logs'),
   });
-  await seed(serverUrl, keys);
+  if (!process.env.SERVERS_EMPTY) await seed(serverUrl, keys);
 
   const info = {
     serverUrl, ...keys,

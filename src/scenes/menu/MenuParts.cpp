@@ -20,7 +20,7 @@ constexpr float kBadgeHeight = 64;
 constexpr float kBadgePadding = 28;
 constexpr float kBadgeIconGap = 8;
 constexpr int kSwitchWidth = 168;
-constexpr int kSwitchHeight = 96;
+constexpr int kSwitchHeight = 96;  // the drawn pill; its touch area is a full button high
 constexpr int kKnobInset = 10;
 constexpr int kFadeSteps = 64;
 
@@ -153,14 +153,20 @@ ToggleSpriteSwapUGUI& Switch(engine::Object& parent, std::string_view label, flo
         .object()
         .get<engine::Text>()
         ->setAlignment(engine::HAlign::Left);
+    // The switch takes taps over the row's whole height, so that a finger that lands just above
+    // or below the pill still flips it; the pill itself is drawn by a child that takes none.
     engine::Object& knob = Child(row, "Toggle - " + std::string(label));
-    auto& image = knob.add<engine::Image>();
+    knob.add<engine::Image>().setColor(engine::colors::kTransparent);
+    ui::Node(knob).size(kSwitchWidth, theme::kButtonHeight).at(width / 2 - kSwitchWidth / 2, 0);
+    engine::Object& pill = Child(knob, "Pill");
+    auto& image = pill.add<engine::Image>();
+    image.setRaycastTarget(false);
+    ui::Node(pill).size(kSwitchWidth, kSwitchHeight);
     auto& toggle = knob.add<ToggleSpriteSwapUGUI>();
     toggle.ToggleOn = SwitchPicture(true);
     toggle.ToggleOff = SwitchPicture(false);
     toggle.CurrentImage = engine::Handle<engine::Image>(&image);
     image.setTexture(toggle.ToggleOn);
-    ui::Node(knob).size(kSwitchWidth, kSwitchHeight).at(width / 2 - kSwitchWidth / 2, 0);
     return toggle;
 }
 

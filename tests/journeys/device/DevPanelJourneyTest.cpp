@@ -4,7 +4,9 @@
 // takes and its reset undoes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "catalogue/KTServerMigration.h"
@@ -14,6 +16,7 @@
 #include "core/KTConstants.h"
 #include "devtools/DevTool.h"
 #include "engine/core/World.h"
+#include "engine/draw/ScreenView.h"
 #include "engine/ui/widgets/InputField.h"
 #include "journeys/play/PlayJourney.h"
 #include "platform/Json.h"
@@ -207,8 +210,17 @@ TEST_F(DevPanel, EveryButtonDoesItsJob) {
     EXPECT_EQ(Prefs().GetString(KTConstants::META_DATA_VERSION), "1");
     EXPECT_NE(File("preferences.json").find(R"("metadataVersion")"), std::string::npos) << "stored at once";
 
-    // Log out, asking the next start for another player.
-    Press("Toggle - Log in as another user at next start");
+    // Log out, asking the next start for another player. The switch takes taps a full touch
+    // target high, not only over the pill it draws.
+    const std::string toggle = "Toggle - Log in as another user at next start";
+    std::optional<engine::ScreenRect> toggleRect;
+    for (const driver::ScreenObject& o : game->screen())
+        if (o.path.ends_with("/" + toggle + "/Pill") && o.object && o.object->parent())
+            toggleRect = engine::ScreenRectOf(o.object->parent()->transform());
+    ASSERT_TRUE(toggleRect);
+    const float unit = static_cast<float>(game->world().screen().height) / 1536;
+    EXPECT_GE(std::min(toggleRect->w, toggleRect->h), 110 * unit - 0.5f);
+    Press(toggle);
     ASSERT_NO_FATAL_FAILURE(Type("User name", "someone"));
     Press("Button - Log out");
     for (double t = 0; t < 5 && !OnScreen(std::string(DevTool::kSessionEnded)); t += 0.1) game->wait(0.1);

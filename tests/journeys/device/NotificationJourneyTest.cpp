@@ -1,14 +1,18 @@
-// Opened push notifications, played through the driver: on the home screen, before the menu is
-// up, during a puzzle (with the pause menu open, "Not now" and then Yes), and handed by a later
-// start of the game's executable to the game that runs. The shop's pack page is stood in for by
-// a page that records what it is asked to show, so the journeys see which pack a route opens.
+// Opened push notifications, played through the driver on the game's own pack page: from the home
+// screen, the shop front, a pack page and the collection screen; before the menu is up; during a
+// puzzle (with the pause menu open, "Not now" and then Yes, the puzzle saved); and handed by a later
+// start of the game's executable to the game that runs.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include <glm/geometric.hpp>
 #include "board/Board.h"
 #include "board/hud/Timer.h"
 #include "catalogue/KTMetaDataModel.h"
@@ -18,11 +22,11 @@
 #include "desktop/ChildProcess.h"
 #include "engine/core/World.h"
 #include "journeys/play/PlayJourney.h"
-#include "menus/IKTShopScreens.h"
 #include "menus/MenuScreens.h"
 #include "play/GamePlayManager.h"
 #include "play/KTInGameMenuController.h"
 #include "services/device/PushBehaviour.h"
+#include "shop/page/ShopImagesControllerUGUI.h"
 #include "support/BuildPaths.h"
 
 namespace journeys {
@@ -30,43 +34,50 @@ namespace {
 
 using namespace std::chrono_literals;
 
-class RecordingPackPage : public engine::Component, public IKTPackPage {
-  public:
-    std::vector<std::string> shown;  // pack ids, in order
-    void InitiaizeSubcategory(std::shared_ptr<KTDataModel::KTSubCategoryModel> pack,
-                              std::shared_ptr<KTDataModel::KTSubCategoryModel>) override {
-        shown.push_back(pack ? pack->SubCatId() : std::string());
-    }
-    void BackButtonPressed() override {}
-    void ChangePack() override { shown.push_back("changed"); }
-};
-
 class Notifications : public PlayJourney {
   protected:
-    // A pack of the catalogue that is no pack of the puzzles played here.
-    std::string SomePackId() {
+    // Packs of the catalogue that are no packs of the puzzles played here, last first.
+    std::string SomePackId(std::size_t fromTheEnd = 0) {
         GameDirector* hub = Hub();
         if (!hub || !hub->MetaDataModel) return {};
         const auto& packs = hub->MetaDataModel->_subCategoryModelList;
-        return packs.empty() ? std::string() : packs.back()->SubCatId();
+        return packs.size() <= fromTheEnd ? std::string() : packs[packs.size() - 1 - fromTheEnd]->SubCatId();
     }
     static std::string Data(const std::string& id) { return R"({"packId":")" + id + R"("})"; }
 
-    // Stands in for the shop's pack page on the menu scene that shows now.
-    RecordingPackPage* PackPage() {
-        engine::Object* panel = menus::ScreenPanel(game->world(), menus::kShopCanvas, menus::kPackPagePanel);
-        if (!panel) return nullptr;
-        if (auto* page = panel->get<RecordingPackPage>()) return page;
-        return &panel->add<RecordingPackPage>();
+    NavigationHelper* Screens() { return NavigationHelper::Instance(game->world()); }
+    bool HomeShowed() { return Screens() && Screens()->HomeShowed; }
+    bool WaitFor(const std::function<bool()>& done, double guard = 20) {
+        for (double t = 0; t < guard && !done(); t += 0.1) game->wait(0.1);
+        return done();
     }
-    bool HomeShowed() {
-        NavigationHelper* screens = NavigationHelper::Instance(game->world());
-        return screens && screens->HomeShowed;
+    // A menu screen is in front when its panel is shown at its place; screens that wait keep
+    // their panels shown below it.
+    bool InFront(std::string_view canvas, std::string_view panel) {
+        engine::Object* object = menus::ScreenPanel(game->world(), canvas, panel);
+        return object && object->activeInHierarchy() && glm::length(object->transform().localPosition()) < 1;
     }
+    bool HomeInFront() { return game->world().find(NavigationHelper::kHomeScreenPath) != nullptr; }
     bool WaitForHome() {
-        for (double t = 0; t < 20 && !HomeShowed(); t += 0.25) game->wait(0.25);
-        return HomeShowed();
+        return WaitFor([&] { return HomeShowed() && HomeInFront(); });
     }
+
+    // The pack the shop's pack page shows when it is the screen in front.
+    std::string ShownPack() {
+        auto* page = dynamic_cast<ShopImagesControllerUGUI*>(menus::PackPage(game->world()));
+        if (!page || !page->_subcatModel || !InFront(menus::kShopCanvas, menus::kPackPagePanel)) return {};
+        return page->_subcatModel->SubCatId();
+    }
+    bool Opens(const std::string& id, double guard = 10) {
+        return WaitFor([&] { return ShownPack() == id; }, guard);
+    }
+    bool CollectionLeft() { return !InFront(menus::kCollectionCanvas, menus::kCollectionPanel); }
+    // A press as soon as the control has come in.
+    void PressShown(const std::string& name) {
+        ASSERT_TRUE(WaitFor([&] { return OnScreen(name); }, 10)) << name << " never showed";
+        Press(name);
+    }
+
     PushBehaviour* Push() { return PushBehaviour::Instance(game->world()); }
 };
 
@@ -74,8 +85,6 @@ TEST_F(Notifications, OnTheHomeScreenThePackOpensAndDataWithoutAUsablePackChange
     Start("tablet");
     ASSERT_TRUE(ReachMenu());
     ASSERT_TRUE(WaitForHome());
-    RecordingPackPage* page = PackPage();
-    ASSERT_TRUE(page);
     const std::string id = SomePackId();
     ASSERT_FALSE(id.empty());
 
@@ -89,28 +98,82 @@ TEST_F(Notifications, OnTheHomeScreenThePackOpensAndDataWithoutAUsablePackChange
         SCOPED_TRACE(c.data);
         EXPECT_EQ(game->notify(c.data).ok(), c.taken);
         game->wait(0.5);
-        EXPECT_TRUE(page->shown.empty());
+        EXPECT_TRUE(HomeInFront()) << "the home screen stays";
+        EXPECT_TRUE(ShownPack().empty());
     }
 
     ASSERT_TRUE(game->notify(Data(id)).ok());
-    game->wait(0.5);
-    EXPECT_EQ(page->shown, std::vector<std::string>{id});
+    EXPECT_TRUE(Opens(id));
+    EXPECT_FALSE(HomeInFront());
     EXPECT_FALSE(Hub()->cameFromNotification);
+    EXPECT_FALSE(Hub()->IsCameFromStore);
     EXPECT_EQ(Hub()->subcategoryIdFromPush, id);
 }
 
-TEST_F(Notifications, BeforeTheMenuIsUpThePackWaitsInTheHubForTheHomeScreen) {
+// Each menu screen a notification can find, reached as a player reaches it from the home screen.
+class NotificationsOnAMenuScreen : public Notifications, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(NotificationsOnAMenuScreen, OpensThePackOnThePackPage) {
     Start("tablet");
-    ASSERT_FALSE(HomeShowed());
-    // The catalogue is not even read yet: the id waits whatever it names.
-    ASSERT_TRUE(game->notify(Data("WaitingPack")).ok());
-    EXPECT_TRUE(Hub()->cameFromNotification);
-    EXPECT_EQ(Hub()->subcategoryIdFromPush, "WaitingPack");
-    EXPECT_TRUE(Push()->packId == "WaitingPack");
     ASSERT_TRUE(ReachMenu());
     ASSERT_TRUE(WaitForHome());
-    // The home screen opens it on the shop's pack page once there is one; it is the shop's to
-    // show, and until then nothing else changes.
+    const std::string first = SomePackId(1), id = SomePackId();
+    ASSERT_FALSE(first.empty());
+    const std::string screen = GetParam();
+    if (screen == "shop front") {
+        ASSERT_NO_FATAL_FAILURE(PressShown("Button - Shop"));
+        ASSERT_TRUE(
+            WaitFor([&] { return InFront(menus::kShopCanvas, menus::kMainShopPanel) && !HomeInFront(); }));
+    } else if (screen == "pack page") {
+        // Reached by an earlier notification; the later one changes the pack the page shows.
+        ASSERT_TRUE(game->notify(Data(first)).ok());
+        ASSERT_TRUE(Opens(first));
+    } else {
+        ASSERT_NO_FATAL_FAILURE(PressShown("Button - Play"));
+        ASSERT_TRUE(WaitFor([&] { return !CollectionLeft() && !HomeInFront(); }));
+        if (screen == "collection screen, profile up") {
+            game->wait(1);
+            ASSERT_NO_FATAL_FAILURE(PressShown("Button - Profile"));
+            ASSERT_TRUE(WaitFor([&] { return Screens()->IsProfilePanel(); }));
+        }
+    }
+    game->wait(1);
+    ASSERT_TRUE(game->notify(Data(id)).ok());
+    EXPECT_TRUE(Opens(id)) << "from the " << screen;
+    EXPECT_FALSE(Hub()->IsCameFromStore);
+    game->wait(1);
+    EXPECT_EQ(ShownPack(), id) << "and stays in front";
+    EXPECT_FALSE(Screens()->IsProfilePanel());
+    EXPECT_TRUE(CollectionLeft());
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, NotificationsOnAMenuScreen,
+                         ::testing::Values("shop front", "pack page", "collection screen",
+                                           "collection screen, profile up"),
+                         [](const auto& info) {
+                             std::string name;
+                             for (char c : std::string(info.param))
+                                 if (std::isalnum(static_cast<unsigned char>(c))) name += c;
+                             return name;
+                         });
+
+TEST_F(Notifications, BeforeTheMenuIsUpThePackWaitsInTheHubAndOpensFromTheHomeScreen) {
+    // A first start learns a pack's id; the notification then comes while the next start loads.
+    Start("tablet");
+    ASSERT_TRUE(ReachMenu());
+    const std::string id = SomePackId();
+    ASSERT_FALSE(id.empty());
+    Close();
+
+    Start("tablet");
+    ASSERT_FALSE(HomeShowed());
+    ASSERT_TRUE(game->notify(Data(id)).ok());
+    EXPECT_TRUE(Hub()->cameFromNotification);
+    EXPECT_EQ(Hub()->subcategoryIdFromPush, id);
+    EXPECT_TRUE(Push()->packId == id);
+    ASSERT_TRUE(ReachMenu());
+    EXPECT_TRUE(Opens(id, 30)) << "the home screen opened it";
+    EXPECT_FALSE(Hub()->cameFromNotification);
     EXPECT_FALSE(Push()->WasPushOnGamePlay);
 }
 
@@ -144,28 +207,23 @@ TEST_F(Notifications, InAPuzzleNotNowLetsTheClockRunAndYesSavesAndOpensThePackIn
 
     // Yes: the puzzle is saved and left, and the pack opens once the menu is back.
     const int placed = GetBoard()->State().MergesShown();
+    const std::string puzzle = PuzzleId();
     ASSERT_TRUE(game->notify(Data(id)).ok());
     game->wait(0.8);
     Press("Yes");
     ASSERT_TRUE(BackToMenu());
-    RecordingPackPage* page = nullptr;
-    for (double t = 0; t < 5 && !(page && !page->shown.empty()); t += 0.1) {
-        page = PackPage();
-        game->wait(0.1);
-    }
-    ASSERT_TRUE(page);
-    EXPECT_EQ(page->shown, std::vector<std::string>{id});
+    EXPECT_TRUE(Opens(id));
     EXPECT_FALSE(Push()->WasPushOnGamePlay);
+    game->wait(1);
+    EXPECT_TRUE(CollectionLeft()) << "the collection screen it came back to was left";
     EXPECT_TRUE(Exists("puzzleStates"));
-    EXPECT_NE(File("puzzleStates").find(PuzzleId()), std::string::npos) << placed << " joins saved";
+    EXPECT_NE(File("puzzleStates").find(puzzle), std::string::npos) << placed << " joins saved";
 }
 
 TEST_F(Notifications, ALaterStartOfTheGameHandsItsNotificationToTheRunningGame) {
     Start("tablet");
     ASSERT_TRUE(ReachMenu());
     ASSERT_TRUE(WaitForHome());
-    RecordingPackPage* page = PackPage();
-    ASSERT_TRUE(page);
     ASSERT_TRUE(game->channel()) << "the driven game listens as the game does";
     const std::string id = SomePackId();
 
@@ -181,10 +239,9 @@ TEST_F(Notifications, ALaterStartOfTheGameHandsItsNotificationToTheRunningGame) 
     };
     EXPECT_EQ(handOver("[]"), 0) << "the running game ignores it, which is no failure of the start";
     game->wait(0.5);
-    EXPECT_TRUE(page->shown.empty());
+    EXPECT_TRUE(ShownPack().empty());
     EXPECT_EQ(handOver(Data(id)), 0) << desktoptest::ReadFile(log);
-    game->wait(0.5);
-    EXPECT_EQ(page->shown, std::vector<std::string>{id});
+    EXPECT_TRUE(Opens(id));
     std::filesystem::remove(log);
 }
 

@@ -19,6 +19,10 @@ std::filesystem::path CatalogueDir() {
 std::optional<ServiceUnderTest> RealServices() {
     const char* file = std::getenv("TESSORA_SERVICES");
     if (!file || !*file) return std::nullopt;
+    return ServicesFrom(file);
+}
+
+std::optional<ServiceUnderTest> ServicesFrom(const std::filesystem::path& file) {
     std::ifstream in(file);
     std::stringstream text;
     text << in.rdbuf();

@@ -2,6 +2,7 @@
 // The services a client test runs against: the built-in one, always, and the real ones (Parse
 // Server on PostgreSQL, and an S3 server) when ./test has started them. The start script writes
 // what they answer on to a file named by TESSORA_SERVICES; RealServices reads it.
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -34,6 +35,8 @@ struct ServiceUnderTest {
 
 // What ./test started, or none when TESSORA_SERVICES is not set.
 std::optional<ServiceUnderTest> RealServices();
+// The services that a start script's info file describes, or none when it does not read.
+std::optional<ServiceUnderTest> ServicesFrom(const std::filesystem::path& file);
 // A fresh built-in service on its own clock, its rows in memory.
 ServiceUnderTest BuiltInService(std::shared_ptr<const platform::Clock> clock);
 
