@@ -30,6 +30,7 @@
 #include "platform/TempFolder.h"
 #include "platform/Utf16.h"
 #include "platform/backend/BackendServices.h"
+#include "support/BuildPaths.h"
 
 namespace journeys {
 namespace {
@@ -37,8 +38,8 @@ namespace {
 namespace fs = std::filesystem;
 using platform::Json;
 
-const fs::path kSources = TESSORA_SOURCE_DIR;
-const fs::path kTools = fs::path(TESSORA_BINARY_DIR) / "tessora-tools";
+const fs::path kSources = testing_support::SourceDir();
+const fs::path kTools = testing_support::BinaryDir() / "tessora-tools";
 
 // The catalogue the operator enters: a large pack whose pictures fill more than one page of every
 // read, and a small one.
