@@ -75,3 +75,11 @@ void MenuButton::onPointerUp(engine::PointerEvent& event) {
 void ButtonActivationUGUI::onPointerClick(engine::PointerEvent&) {
     if (engine::Object* t = target.get()) t->setActive(state);
 }
+
+void ChangeStateOnMouseOver::onPointerEnter(engine::PointerEvent&) {
+    KTExtensions::SetActiveSafe(target.get(), state);
+}
+
+void ChangeStateOnMouseOver::onPointerExit(engine::PointerEvent&) {
+    KTExtensions::SetActiveSafe(target.get(), !state);
+}

@@ -72,3 +72,13 @@ class ButtonActivationUGUI : public engine::Component, public engine::PressHandl
     bool state = true;
     void onPointerClick(engine::PointerEvent& event) override;
 };
+
+// Shows (state true) or hides its target while a finger is over the control, and the opposite
+// once it has left.
+class ChangeStateOnMouseOver : public engine::Component, public engine::HoverHandler {
+  public:
+    engine::Handle<engine::Object> target;
+    bool state = false;
+    void onPointerEnter(engine::PointerEvent& event) override;
+    void onPointerExit(engine::PointerEvent& event) override;
+};

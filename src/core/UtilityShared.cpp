@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "catalogue/KTMetaDataModel.h"
+#include "core/GameDirector.h"
 #include "platform/Log.h"
 #include "platform/PercentEncoding.h"
 #include "platform/backend/StorageSignature.h"
@@ -58,6 +59,13 @@ std::optional<int> PremiumImageIndexForDate(KTDataModel::KTMetaDataModel& catalo
         if (images[i].AvailableDate() > now) return static_cast<int>(i) - 1;
     }
     return static_cast<int>(images.size()) - 1;
+}
+
+bool SetIsPremiumImageAvailableForCurrentDate(GameDirector& hub) {
+    if (!hub.MetaDataModel) return false;
+    std::optional<int> index = PremiumImageIndexForDate(*hub.MetaDataModel, hub.CurrentDate);
+    if (index) hub.PremiumImageIndex = *index;
+    return index.has_value();
 }
 
 int GetColumnForTile(int tileId, int columns) {

@@ -15,6 +15,7 @@
 #include "platform/HttpRequest.h"
 #include "platform/LinkOpener.h"
 
+class GameDirector;
 namespace KTDataModel {
 class KTMetaDataModel;
 }
@@ -37,6 +38,10 @@ int RoundUp(float number, float multiple);
 // order) and gives the index of the latest one released at or before `now`; none when there is
 // no premium pack with pictures or `now` lies outside its release dates.
 std::optional<int> PremiumImageIndexForDate(KTDataModel::KTMetaDataModel& catalogue, platform::DateTime now);
+// Whether today's premium picture is out by the server clock; when it is, the hub's
+// PremiumImageIndex names it, so every screen that asked shows the same picture. The index keeps
+// its value otherwise.
+bool SetIsPremiumImageAvailableForCurrentDate(GameDirector& hub);
 
 // Pieces are numbered in picture order from the bottom left, `columns` to a row.
 int GetColumnForTile(int tileId, int columns);

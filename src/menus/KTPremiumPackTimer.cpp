@@ -34,9 +34,7 @@ bool KTPremiumPackTimer::FindPremiumImage() {
     GameDirector* hub = GameDirector::Instance(world());
     if (isPremiumImageSet || !hub || !hub->MetaDataModel || !hub->isServerTimeFetched)
         return isPremiumImageSet;
-    std::optional<int> index = Utility::PremiumImageIndexForDate(*hub->MetaDataModel, hub->CurrentDate);
-    isPremiumImageSet = index.has_value();
-    if (index) hub->PremiumImageIndex = *index;
+    isPremiumImageSet = Utility::SetIsPremiumImageAvailableForCurrentDate(*hub);
     return isPremiumImageSet;
 }
 

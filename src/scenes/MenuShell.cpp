@@ -11,6 +11,7 @@
 #include "scenes/GameScenes.h"
 #include "scenes/MenuShellView.h"
 #include "scenes/ui/Layout.h"
+#include "shop/ArchiveManager.h"
 
 namespace scenes {
 
@@ -42,6 +43,8 @@ void BuildMenuScene(engine::Scene& scene) {
     ui::Node home = ui::Panel(collection, "Home Screen");
 
     ui::Node shop = ui::Canvas(scene, "Canvas - Shop", 1);
+    // The archive list is read as the scene starts, before the shop builds its tabs from it.
+    shop.object().add<ArchiveManager>();
     ui::Node mainShop = ui::Panel(shop, "Panel - MainShop").at(0, kScreenWaitY).hidden();
     ui::Node packPage = ui::Panel(shop, "Panel - Shop Subcategory").at(0, kScreenWaitY).hidden();
 

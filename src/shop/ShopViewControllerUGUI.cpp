@@ -301,7 +301,7 @@ void ShopViewControllerUGUI::CheckPremiumImageAvailability() {
     GameDirector* hub = shop::Hub(world());
     KTDataModel::KTMetaDataModel* catalogue = shop::Catalogue(world());
     if (!isPremiumImageAvailable && hub && catalogue && hub->isServerTimeFetched)
-        isPremiumImageAvailable = Utility::PremiumImageIndexForDate(*catalogue, hub->CurrentDate).has_value();
+        isPremiumImageAvailable = Utility::SetIsPremiumImageAvailableForCurrentDate(*hub);
 }
 
 // --- Popups. ---

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "catalogue/KTMetaDataModel.h"
+#include "core/GameDirector.h"
 #include "core/UtilityShared.h"
 #include "platform/Hash.h"
+#include "support/GameFixture.h"
 
 namespace {
 
@@ -82,6 +84,22 @@ TEST(UtilityShared, TodaysPremiumPictureIsTheLatestReleased) {
     EXPECT_FALSE(Utility::PremiumImageIndexForDate(catalogue, *DateTime::FromCivil(2031, 3, 8)));
     KTDataModel::KTMetaDataModel empty;
     EXPECT_FALSE(Utility::PremiumImageIndexForDate(empty, *DateTime::FromCivil(2031, 3, 6)));
+}
+
+// Every screen that asks whether today's picture is out (the countdown and the shop alike) leaves
+// its index on the hub, where the shop's rows and the collection read it.
+TEST(UtilityShared, TodaysPremiumPictureIsNamedOnTheHub) {
+    testing_support::GameFixture game(false);
+    GameDirector& hub = game.AddHub();
+    EXPECT_FALSE(Utility::SetIsPremiumImageAvailableForCurrentDate(hub));  // no catalogue yet
+    hub.MetaDataModel = std::make_shared<KTDataModel::KTMetaDataModel>(PremiumCatalogue());
+    hub.PremiumImageIndex = 0;
+    hub.CurrentDate = *DateTime::FromCivil(2031, 3, 6, 12);
+    EXPECT_TRUE(Utility::SetIsPremiumImageAvailableForCurrentDate(hub));
+    EXPECT_EQ(hub.PremiumImageIndex, 1);
+    hub.CurrentDate = *DateTime::FromCivil(2031, 3, 4);
+    EXPECT_FALSE(Utility::SetIsPremiumImageAvailableForCurrentDate(hub));
+    EXPECT_EQ(hub.PremiumImageIndex, 1);
 }
 
 TEST(UtilityShared, StorageRequestsAreSignedWithTheSecretKey) {

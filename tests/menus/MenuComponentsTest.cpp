@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "catalogue/ArchivedSubcategoriesController.h"
 #include "catalogue/KTSubCategoryModel.h"
 #include "core/KTConfigurationModel.h"
 #include "engine/core/Tween.h"
@@ -19,6 +20,7 @@
 #include "menus/KTSubcategoryCellScript.h"
 #include "menus/MenuSceneFixture.h"
 #include "play/KTProgressModel.h"
+#include "shop/ShopServices.h"
 
 namespace {
 
@@ -204,6 +206,19 @@ TEST_F(Components, APackCellShowsItsThumbnailWhenThePackIsThePlayers) {
     EXPECT_TRUE(cell.isSelected);
     EXPECT_FLOAT_EQ(holder.transform().localScale().x, KTSubcategoryCellScript::kSelectedScale);
     EXPECT_TRUE(Collection().allImagesSelected->activeSelf());
+}
+
+// Each start of the menu scene reads the archive list from its file again, as the shop builds
+// its tabs from it.
+TEST_F(Components, TheMenuSceneReadsTheArchiveListAsItStarts) {
+    ArchivedSubcategoriesController* archive = shop::Archive(game.world());
+    ASSERT_NE(archive, nullptr);
+    archive->GetArchivedSubcategories();
+    ASSERT_TRUE(game.dir().WriteFile(ArchivedSubcategoriesController::kFileName,
+                                     std::string(R"({"Subcategories":["packA"]})")));
+    EXPECT_FALSE(archive->ContainsSubcategory("packA"));
+    Open();
+    EXPECT_TRUE(archive->ContainsSubcategory("packA"));
 }
 
 }  // namespace

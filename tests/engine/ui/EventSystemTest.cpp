@@ -184,6 +184,37 @@ TEST_F(ButtonList, ADragThatStartsOnAButtonScrollsTheListAndDoesNotClick) {
     EXPECT_EQ(clicked, std::vector<int>{5}) << "a tap on a still list clicks";
 }
 
+// Counts the finger coming over its object and leaving it.
+class Hover : public Component, public HoverHandler {
+  public:
+    int entered = 0, left = 0;
+    void onPointerEnter(PointerEvent&) override { ++entered; }
+    void onPointerExit(PointerEvent&) override { ++left; }
+};
+
+TEST_F(ButtonList, AFingerIsOverWhatItPressedUntilItLiftsOrDrags) {
+    Object& row = content.child(1);
+    Hover& hover = row.add<Hover>();
+    const glm::vec2 at = screenAt(row);
+    down(at);
+    EXPECT_EQ(hover.entered, 1);
+    EXPECT_EQ(hover.left, 0);
+    up(at);
+    EXPECT_EQ(hover.left, 1);
+
+    // Once the list takes the finger, it is over the list, no longer over the row.
+    down(at);
+    move(at + glm::vec2{0, -kDragThreshold - 40});
+    EXPECT_EQ(hover.entered, 2);
+    EXPECT_EQ(hover.left, 2);
+    up(at + glm::vec2{0, -kDragThreshold - 40});
+    EXPECT_EQ(hover.left, 2) << "a finger leaves once";
+
+    // A press elsewhere comes over nothing of the row's.
+    tap(screenAt(content.child(3)));
+    EXPECT_EQ(hover.entered, 2);
+}
+
 TEST_F(ButtonList, CellsHiddenByTheMaskCannotBePressed) {
     // The eighth button lies below the viewport's bottom edge: a tap there misses it.
     tap(screenAt(content.child(7)));

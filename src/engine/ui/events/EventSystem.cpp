@@ -151,6 +151,9 @@ void EventSystem::down(const PointerDown& d, TakenInput& taken) {
         focus = focus->parent();
     setFocus(focus);
 
+    e.entered = nearest<HoverHandler>(hit);
+    each<HoverHandler>(e.entered.get(), [&](HoverHandler& h) { h.onPointerEnter(e); });
+
     e.pressed = nearest<PressHandler>(hit);
     each<PressHandler>(e.pressed.get(), [&](PressHandler& h) { h.onPointerDown(e); });
 
@@ -160,9 +163,16 @@ void EventSystem::down(const PointerDown& d, TakenInput& taken) {
         if (DragHandler* h = firstHandlerOn<DragHandler>(*o)) h->onInitializePotentialDrag(e);
 }
 
+void EventSystem::leave(PointerEvent& e) {
+    Handle<Object> entered = e.entered;
+    e.entered.reset();
+    each<HoverHandler>(entered.get(), [&](HoverHandler& h) { h.onPointerExit(e); });
+}
+
 void EventSystem::beginDrag(PointerEvent& e) {
     e.dragging = true;
     e.eligibleForClick = false;
+    leave(e);
     Object* o = e.dragged.get();
     while (o) {
         DragHandler* h = firstHandlerOn<DragHandler>(*o);
@@ -218,6 +228,7 @@ void EventSystem::up(const PointerUp& u) {
         e.dragging = false;
         if (DragHandler* h = firstHandlerOn<DragHandler>(*e.dragged)) h->onEndDrag(e);
     }
+    leave(e);
 }
 
 bool EventSystem::wheel(const WheelTurn& w) {
@@ -286,6 +297,7 @@ void EventSystem::releaseAll() {
             e.dragging = false;
             if (DragHandler* h = firstHandlerOn<DragHandler>(*e.dragged)) h->onEndDrag(e);
         }
+        leave(e);
     }
 }
 

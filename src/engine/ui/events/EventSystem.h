@@ -9,7 +9,8 @@
 // may pass the drag's begin on to the next one above it (a cell that sees a scroll of its list, a
 // list that sees a drag across its axis). When a drag begins on another object than the press,
 // the press is let go (up, no click): a drag that starts on a button inside a list scrolls the
-// list and does not click.
+// list and does not click. A hover handler above the press hears the finger enter with the down
+// and leave with the up, or when its drag begins.
 //
 // The frame loop calls process() with each frame's input before the gesture recognizer sees it,
 // so that a widget's drag begins before the recognizer's drag for the same finger: a tray cell
@@ -88,6 +89,8 @@ class EventSystem : public Component {
     bool key(const KeyPress& e);
     bool text(const std::string& text, bool pasted);
     void beginDrag(PointerEvent& e);
+    // The finger is no longer over what it entered.
+    void leave(PointerEvent& e);
     void syncTextInput();
 
     bool multiTouch_ = true;

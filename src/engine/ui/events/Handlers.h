@@ -20,6 +20,16 @@ class PressHandler {
     virtual void onPointerClick(PointerEvent& /*event*/) {}
 };
 
+// A finger over the object. A touch screen knows a finger only while it is down: it comes over
+// what it pressed with the press, and leaves with the lift, or as soon as it begins to drag (a
+// list that scrolls has taken it away).
+class HoverHandler {
+  public:
+    virtual ~HoverHandler() = default;
+    virtual void onPointerEnter(PointerEvent& /*event*/) {}
+    virtual void onPointerExit(PointerEvent& /*event*/) {}
+};
+
 // A finger's drag. At the press every drag handler above the hit may get ready (a coasting list
 // stops under the finger); the drag begins with the nearest one once the finger has moved past
 // the threshold. A handler that passes the begin on gives the whole drag to the next one above.

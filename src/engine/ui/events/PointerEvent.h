@@ -32,6 +32,8 @@ struct PointerEvent {
     // Whose press handler took the down, and whose drag handler runs the drag; empty when none.
     Handle<Object> pressed;
     Handle<Object> dragged;
+    // Whose hover handler the finger is over; empty once it left.
+    Handle<Object> entered;
     // The press may still become a click: no drag has begun.
     bool eligibleForClick = false;
     // Whether a drag waits for the threshold. A widget that follows the finger at once (a slider's
