@@ -1,5 +1,11 @@
 #include "app/GameRun.h"
 
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "core/UtilityStorage.h"
 #include "engine/core/World.h"
 #include "engine/desktop/ScreenAwake.h"
 #include "local/LocalService.h"
@@ -47,6 +53,9 @@ platform::Result<std::unique_ptr<GameRun>> GameRun::Open(GameRunOptions options)
         return platform::MakeError(platform::ErrorKind::Io, "a run needs its app data folder and its clock");
     }
     std::unique_ptr<GameRun> run(new GameRun(std::move(options)));
+    // A pack whose unpack was cut short by a kill gets its earlier copy back before anything
+    // looks at it.
+    Utility::RecoverUnfinishedUnpacks(*run->options_.dataDir);
     if (run->options_.settings) {
         run->values_ = *run->options_.settings;
         run->transport_ =
@@ -58,7 +67,16 @@ platform::Result<std::unique_ptr<GameRun>> GameRun::Open(GameRunOptions options)
         service.clock = run->options_.clock;
         service.seed = run->options_.seed;
         auto opened = local::LocalService::Open(std::move(service));
-        if (!opened) return opened.error();
+        if (!opened) {
+            const std::string root = run->options_.dataDir->Root().string();
+            if (::access(root.c_str(), W_OK) != 0) {
+                return platform::MakeError(platform::ErrorKind::Io,
+                                           "the app data folder " + root + " cannot be written (" +
+                                               std::strerror(errno) +
+                                               "): the built-in service keeps its rows there");
+            }
+            return opened.error();
+        }
         run->local_ = std::move(*opened);
         run->transport_ = run->local_;
         run->values_ = BuiltInValues(run->local_->Connection());

@@ -292,6 +292,57 @@ void RemoveAllFileWithPrefix(const DataDir& dir, std::string_view packFolder) {
     }
 }
 
+bool RecoverUnfinishedUnpack(const DataDir& dir, std::string_view packFolder) {
+    const std::string aside = Join(packFolder, kPackUnpackFolder);
+    const std::string finished = Join(packFolder, kPackUnpackFinished);
+    bool leftOver = false;
+    if (dir.FolderExists(finished)) {
+        // The new copy was wholly in place; only the clean-up was cut short.
+        leftOver = true;
+        if (auto removed = dir.RemoveTree(finished); !removed)
+            spdlog::warn("app data: {} stays: {}", finished, removed.message());
+    }
+    if (!dir.FolderExists(aside)) return leftOver;
+    auto entries = dir.List(aside);
+    if (!entries) {
+        spdlog::error("app data: cannot look into {}: {}", aside, entries.message());
+        return true;
+    }
+    for (const platform::DirEntry& entry : *entries) {
+        if (entry.kind != platform::EntryKind::Folder || !entry.name.starts_with(kEarlierCopyPrefix))
+            continue;
+        const std::string place = Join(packFolder, entry.name.substr(kEarlierCopyPrefix.size()));
+        // Removing first and moving second is safe to repeat: a second kill leaves the earlier
+        // copy still aside, and the next look finishes the job.
+        if (auto removed = dir.RemoveTree(place); !removed) {
+            spdlog::error("app data: cannot clear {} for its earlier copy: {}", place, removed.message());
+            return true;
+        }
+        if (auto moved = dir.Move(Join(aside, entry.name), place); !moved) {
+            spdlog::error("app data: cannot put back {}: {}", place, moved.message());
+            return true;
+        }
+        spdlog::warn("app data: put back the earlier copy of {}, left aside by an unfinished unpack", place);
+    }
+    if (auto removed = dir.RemoveTree(aside); !removed)
+        spdlog::warn("app data: {} stays: {}", aside, removed.message());
+    return true;
+}
+
+std::size_t RecoverUnfinishedUnpacks(const DataDir& dir) {
+    auto entries = dir.List("");
+    if (!entries) {
+        spdlog::error("app data: cannot look for unfinished unpacks: {}", entries.message());
+        return 0;
+    }
+    std::size_t recovered = 0;
+    for (const platform::DirEntry& entry : *entries) {
+        if (entry.kind != platform::EntryKind::Folder) continue;
+        if (RecoverUnfinishedUnpack(dir, entry.name)) ++recovered;
+    }
+    return recovered;
+}
+
 bool IsDownloaded(const DataDir& dir, const KTDataModel::KTSubCategoryModel& pack) {
     const std::string& folder = pack.SubCatName();
     if (folder.empty() || !GetDirPathInDocument(dir, folder)) return false;

@@ -99,6 +99,19 @@ void RemoveSubCatImagesAndThumbC(const platform::DataDir& dir, std::string_view 
 void RemoveAllFileWithPrefix(const platform::DataDir& dir, std::string_view packFolder);
 
 // --- Packs. ---
+// A new copy of a pack is unpacked into this folder inside the pack folder; while its two folders
+// move into place, each earlier copy waits there under the prefix. Once both have moved, the
+// folder is renamed to the finished name before it is removed: from then on nothing rolls back.
+inline constexpr std::string_view kPackUnpackFolder = ".unpack";
+inline constexpr std::string_view kPackUnpackFinished = ".unpack-finished";
+inline constexpr std::string_view kEarlierCopyPrefix = "earlier-";
+// Puts a pack folder back as it was before an unpack that a kill or a power cut stopped half way:
+// every earlier copy that waits aside takes its place again, and what is left of the new copy
+// goes. Gives whether anything was left over. Run before a pack folder is tested or unpacked into.
+bool RecoverUnfinishedUnpack(const platform::DataDir& dir, std::string_view packFolder);
+// The same for every pack folder, once at start before anything looks at a pack; gives how many
+// had something left over.
+std::size_t RecoverUnfinishedUnpacks(const platform::DataDir& dir);
 // The pack folder holds both "thumb_c" and "images" (what lies in them is not examined). The
 // pack folder is made when missing, as it always has been.
 bool IsDownloaded(const platform::DataDir& dir, const KTDataModel::KTSubCategoryModel& pack);

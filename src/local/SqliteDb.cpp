@@ -19,8 +19,11 @@ platform::Result<SqliteDb> SqliteDb::Open(const std::filesystem::path& file) {
     sqlite3_busy_timeout(db, 2000);
     SqliteDb opened(db, name);
     // A damaged file is found here rather than half way through a request.
+    // Only the check's own answer, or the library saying so, makes it damaged: a file that is
+    // locked or cannot be written is whole, and setting it aside would lose every row in it.
     auto check = opened.Query("PRAGMA quick_check");
-    if (!check || check->empty() || TextOf(check->front().front()) != "ok")
+    if (!check) return check.error();
+    if (check->empty() || TextOf(check->front().front()) != "ok")
         return MakeError(ErrorKind::Corrupt, "the database " + name + " is damaged");
     if (!file.empty()) (void)opened.Execute("PRAGMA journal_mode=WAL");
     return opened;

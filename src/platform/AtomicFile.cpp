@@ -76,7 +76,7 @@ Error ErrorFromErrno(int err, std::string_view what, const std::filesystem::path
 
 Status WriteFileAtomically(const std::filesystem::path& path, std::string_view data,
                            const AtomicWriteOptions& options) {
-    DiskIo& io = options.io ? *options.io : RealDiskIo();
+    DiskIo& io = options.io ? *options.io : DefaultDiskIo();
     std::string temp = TemporaryPathFor(path).string();
     int fd = OpenTemporary(temp);
     if (fd < 0) return ErrorFromErrno(errno, "create a temporary file for", path);

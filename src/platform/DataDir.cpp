@@ -223,7 +223,8 @@ Status DataDir::Move(std::string_view from, std::string_view to) const {
     if (!target) return target.error();
     if (*source == root_ || *target == root_)
         return Refuse(*source == root_ ? from : to, "it names the folder");
-    if (::rename(source->c_str(), target->c_str()) != 0) return ErrorFromErrno(errno, "move", *source);
+    DiskIo& io = io_ ? *io_ : DefaultDiskIo();
+    if (io.Rename(source->c_str(), target->c_str()) != 0) return ErrorFromErrno(errno, "move", *source);
     return {};
 }
 

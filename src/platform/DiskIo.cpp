@@ -23,4 +23,16 @@ DiskIo& RealDiskIo() {
     return io;
 }
 
+namespace {
+DiskIo* processDiskIo = nullptr;
+}  // namespace
+
+DiskIo& DefaultDiskIo() {
+    return processDiskIo ? *processDiskIo : RealDiskIo();
+}
+
+void SetDefaultDiskIo(DiskIo* io) {
+    processDiskIo = io;
+}
+
 }  // namespace platform

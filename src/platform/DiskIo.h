@@ -18,7 +18,13 @@ class DiskIo {
     virtual int Rename(const char* from, const char* to);
 };
 
-// The real calls, shared by everything that has not been handed another.
+// The real calls.
 DiskIo& RealDiskIo();
+
+// The calls used by everything that has not been handed others: the real ones, unless other calls
+// were put in place for the whole process, as a test does in a child it means to kill at one of
+// its disk calls. Null puts the real calls back.
+DiskIo& DefaultDiskIo();
+void SetDefaultDiskIo(DiskIo* io);
 
 }  // namespace platform

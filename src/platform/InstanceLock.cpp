@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #include <string>
 
 #include "platform/AtomicFile.h"
@@ -16,6 +17,20 @@ Result<InstanceLock> InstanceLock::Acquire(const DataDir& folder) {
     auto path = folder.Resolve(kFileName);
     if (!path) return path.error();
     int fd = ::open(path->c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd < 0 && (errno == EACCES || errno == EROFS || errno == EPERM)) {
+        // A folder that cannot be written can still be shared safely: the lock is the flock,
+        // which a file opened for reading takes as well. Without a lock file to open, the game
+        // says plainly what is wrong.
+        const int err = errno;
+        fd = ::open(path->c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+        if (fd < 0) {
+            return MakeError(ErrorKind::Io, "the app data folder " + folder.Root().string() +
+                                                " cannot be written (" + std::strerror(err) +
+                                                "): the game keeps its saves there and needs to write to it");
+        }
+        spdlog::warn("The app data folder {} cannot be written ({}): nothing will be saved",
+                     folder.Root().string(), std::strerror(err));
+    }
     if (fd < 0) return ErrorFromErrno(errno, "open the lock", *path);
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         int err = errno;

@@ -131,7 +131,7 @@ Status CopyEntry(zip_t* za, const Planned& entry, const fs::path& destination, D
 Result<ZipExtractReport> ExtractZip(const fs::path& archivePath, const fs::path& targetPath,
                                     const ZipExtractOptions& options) {
     const ZipLimits& limits = options.limits;
-    DiskIo& io = options.io ? *options.io : RealDiskIo();
+    DiskIo& io = options.io ? *options.io : DefaultDiskIo();
     int code = 0;
     Archive za(zip_open(archivePath.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &code));
     if (!za) return OpenError(code, archivePath);

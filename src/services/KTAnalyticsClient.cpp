@@ -1,8 +1,13 @@
 #include "services/KTAnalyticsClient.h"
 
-#include <fstream>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <system_error>
 
+#include "platform/DiskIo.h"
 #include "platform/Log.h"
 
 KTAnalyticsClient::KTAnalyticsClient(const platform::DataDir& dir, const platform::Clock& clock,
@@ -40,7 +45,22 @@ void KTAnalyticsClient::Append(const std::string& line) {
             return;
         }
     }
-    std::ofstream out(*path, std::ios::app | std::ios::binary);
-    out << line;
-    if (!out) spdlog::warn("analytics {}: could not write to {}", service_, path->string());
+    // Appended by the same disk calls as every other write, so a full disk refuses it alike.
+    int fd = ::open(path->c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW, kFileMode);
+    if (fd < 0) {
+        spdlog::warn("analytics {}: could not open {}: {}", service_, path->string(), std::strerror(errno));
+        return;
+    }
+    platform::DiskIo& io = platform::DefaultDiskIo();
+    for (std::string_view rest = line; !rest.empty();) {
+        ssize_t n = io.Write(fd, rest.data(), rest.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            spdlog::warn("analytics {}: could not write to {}: {}", service_, path->string(),
+                         std::strerror(n < 0 ? errno : EIO));
+            break;
+        }
+        rest.remove_prefix(static_cast<std::size_t>(n));
+    }
+    ::close(fd);
 }

@@ -7,6 +7,8 @@
 //
 // Callers never wait and are never told of a failure: a line that cannot be written is logged
 // and dropped.
+#include <sys/types.h>
+
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -19,6 +21,7 @@ class KTAnalyticsClient {
   public:
     static constexpr std::size_t kDefaultMaxBytes = 256u << 10;
     static constexpr std::string_view kFolder = "analytics";
+    static constexpr mode_t kFileMode = 0644;
 
     // The folder and the clock must outlive the client.
     KTAnalyticsClient(const platform::DataDir& dir, const platform::Clock& clock, std::string service,

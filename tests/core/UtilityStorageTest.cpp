@@ -196,6 +196,58 @@ TEST_F(UtilityStorage, APackIsDownloadedWithBothFoldersAndPurchasedWhenListed) {
     EXPECT_TRUE(Utility::IsPurchasedAndDownloaded(*dir, &player, pack));
 }
 
+// What a kill during an unpack can leave in a pack folder, and what the next start makes of it:
+// the earlier copy back whole, or the new copy once it was wholly in place.
+TEST_F(UtilityStorage, AnUnpackCutShortGivesThePackBackAsItWas) {
+    struct Case {
+        const char* what;
+        std::vector<std::pair<std::string, std::string>> left;
+        std::string images, thumbs;  // "" for a folder that is not there
+    };
+    const std::vector<Case> cases = {
+        {"killed while extracting aside",
+         {{"images/1.jpg", "old"}, {"thumb_c/1.jpg", "old"}, {".unpack/images/1.jpg", "new"}},
+         "old",
+         "old"},
+        {"killed between the two moves of the pictures",
+         {{"thumb_c/1.jpg", "old"},
+          {".unpack/earlier-images/1.jpg", "old"},
+          {".unpack/images/1.jpg", "new"},
+          {".unpack/thumb_c/1.jpg", "new"}},
+         "old",
+         "old"},
+        {"killed after the pictures moved",
+         {{"images/1.jpg", "new"},
+          {"thumb_c/1.jpg", "old"},
+          {".unpack/earlier-images/1.jpg", "old"},
+          {".unpack/thumb_c/1.jpg", "new"}},
+         "old",
+         "old"},
+        {"a first install killed after the pictures moved",
+         {{"images/1.jpg", "new"}, {".unpack/thumb_c/1.jpg", "new"}},
+         "new",
+         ""},
+        {"killed while clearing up",
+         {{"images/1.jpg", "new"},
+          {"thumb_c/1.jpg", "new"},
+          {".unpack-finished/earlier-images/1.jpg", "old"}},
+         "new",
+         "new"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(temp.path() / "Birds");
+        for (const auto& [name, text] : c.left) Put("Birds/" + name, text);
+        EXPECT_EQ(Utility::RecoverUnfinishedUnpacks(*dir), 1u);
+        EXPECT_EQ(Read("Birds/images/1.jpg"), c.images);
+        EXPECT_EQ(Read("Birds/thumb_c/1.jpg"), c.thumbs);
+        EXPECT_FALSE(Exists("Birds/.unpack"));
+        EXPECT_FALSE(Exists("Birds/.unpack-finished"));
+        EXPECT_EQ(Utility::IsDownloaded(*dir, Pack("Birds")), !c.images.empty() && !c.thumbs.empty());
+        EXPECT_EQ(Utility::RecoverUnfinishedUnpacks(*dir), 0u) << "nothing is left for a second look";
+    }
+}
+
 TEST_F(UtilityStorage, TextsTravelAsLittleEndianUtf16) {
     EXPECT_EQ(Utility::GetBytes("abc"), (platform::Bytes{0x61, 0, 0x62, 0, 0x63, 0}));
     EXPECT_EQ(*Utility::GetString({0x61, 0, 0x62, 0, 0x63, 0}), "abc");

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "local/LocalService.h"
+#include "local/SqliteDb.h"
 #include "platform/AtomicFile.h"
 #include "platform/DataDir.h"
 #include "platform/HttpClient.h"
@@ -221,6 +222,39 @@ TEST_F(LocalServiceTest, RowsSurviveARestartAndADamagedDatabaseStartsAfresh) {
     auto gone = client.LogIn("kept", "482915");
     ASSERT_TRUE(platform::testing::PollUntil([&] { return gone.IsDone(); }));
     EXPECT_TRUE(gone.IsFaulted());
+}
+
+// A whole database that another process holds locked is not damaged: the service refuses to
+// start and keeps it, and once the lock goes the player is still there.
+TEST_F(LocalServiceTest, ALockedDatabaseIsNotSetAsideAsDamaged) {
+    std::string userId;
+    {
+        auto service = Open(folder_.path());
+        ASSERT_TRUE(service);
+        ParseClient client(SettingsOf(*service), service);
+        ParseUser user = ParseUser::Create();
+        user.SetUsername("kept");
+        user.SetPassword("482915");
+        userId = Done(client.SignUp(user)).ObjectId();
+    }
+    const auto file = folder_ / std::string(local::LocalService::kDatabaseFile);
+    {
+        auto holder = local::SqliteDb::Open(file);
+        ASSERT_TRUE(holder);
+        ASSERT_TRUE(holder->Execute("PRAGMA locking_mode=EXCLUSIVE"));
+        ASSERT_TRUE(holder->Execute("BEGIN EXCLUSIVE"));
+        auto refused = local::LocalService::Open({.catalogueDir = backend_testing::CatalogueDir(),
+                                                  .dataFolder = folder_.path(),
+                                                  .clock = clock_,
+                                                  .seed = 11});
+        ASSERT_FALSE(refused);
+        EXPECT_NE(refused.kind(), platform::ErrorKind::Corrupt) << refused.message();
+        EXPECT_FALSE(std::filesystem::exists(file.string() + ".damaged"));
+    }
+    auto service = Open(folder_.path());
+    ASSERT_TRUE(service);
+    ParseClient client(SettingsOf(*service), service);
+    EXPECT_EQ(Done(client.LogIn("kept", "482915")).ObjectId(), userId);
 }
 
 TEST_F(LocalServiceTest, OfflineSessionEndsColumnTypesAndStorageDatesFollowTheServiceClock) {

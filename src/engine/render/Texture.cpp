@@ -12,6 +12,7 @@
 #include <system_error>
 
 #include "engine/render/PictureHeader.h"
+#include "platform/AtomicFile.h"
 #include "platform/Log.h"
 
 namespace engine {
@@ -64,25 +65,13 @@ SurfacePtr BorrowSurface(const Texture& t) {
                                                          SDL_PIXELFORMAT_RGBA32));
 }
 
+// Through a hidden temporary that a kill leaves for the start's sweep, never under the real name.
+// Not flushed to the platter: a picture lost to a power cut is fetched or made again.
 Status WriteFileReplacing(const std::string& path, const std::vector<uint8_t>& bytes) {
-    const std::string temp = path + ".part";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out) return Status::Failed("cannot write " + temp);
-        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        out.flush();
-        if (!out) {
-            out.close();
-            std::remove(temp.c_str());
-            return Status::Failed("cannot write " + temp + " (disk full?)");
-        }
-    }
-    std::error_code ec;
-    std::filesystem::rename(temp, path, ec);
-    if (ec) {
-        std::remove(temp.c_str());
-        return Status::Failed("cannot replace " + path + ": " + ec.message());
-    }
+    auto written = platform::WriteFileAtomically(
+        path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
+        {.durable = false});
+    if (!written) return Status::Failed(written.message());
     return {};
 }
 

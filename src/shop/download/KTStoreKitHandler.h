@@ -23,6 +23,7 @@
 #include <string_view>
 
 #include "core/IKTPopupViewDelegate.h"
+#include "core/UtilityStorage.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "menus/IKTShopScreens.h"
@@ -74,7 +75,7 @@ class KTStoreKitHandler : public engine::Component,
     // Where the two archives are received in the pack folder, and where they are unpacked.
     static constexpr std::string_view kImagesArchive = "temp.zip";
     static constexpr std::string_view kThumbsArchive = "temp1.zip";
-    static constexpr std::string_view kUnpackFolder = ".unpack";
+    static constexpr std::string_view kUnpackFolder = Utility::kPackUnpackFolder;
 
     // How an archive is unpacked into a folder: the app data folder's zip extraction, unless a
     // test hands in a disk of its own.

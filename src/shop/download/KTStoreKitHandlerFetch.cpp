@@ -27,19 +27,12 @@ using Diagnostics = AmplitudeNS::KTAmplitude;
 
 constexpr std::string_view kImagesFolder = "images";
 constexpr std::string_view kThumbsFolder = "thumb_c";
-// Where an earlier copy waits while the new one moves into place.
-constexpr std::string_view kEarlierPrefix = "earlier-";
 constexpr std::string_view kAndroid = "ANDROID";
 
 void Event(engine::World& world, std::string_view type, std::string_view source = {},
            std::string_view destination = {}, std::string_view platform = {},
            std::string_view information = {}) {
     Diagnostics::KTIOSWrapperTestEvent(world, type, source, destination, platform, information);
-}
-
-bool IsFolder(const fs::path& path) {
-    std::error_code ec;
-    return fs::is_directory(path, ec);
 }
 
 }  // namespace
@@ -193,77 +186,68 @@ KTStoreKitHandler::UnpackOutcome KTStoreKitHandler::UnpackAside() {
         outcome.message = "no app data folder or no pack";
         return outcome;
     }
-    auto folder = Utility::GetDirPathInDocument(*dir, subCatModel->SubCatName());
+    const std::string& pack = subCatModel->SubCatName();
+    auto folder = Utility::GetDirPathInDocument(*dir, pack);
     if (!folder) {
-        outcome.message = "no pack folder " + subCatModel->SubCatName();
+        outcome.message = "no pack folder " + pack;
         return outcome;
     }
-    const fs::path aside = *folder / kUnpackFolder;
-    std::error_code ec;
-    fs::remove_all(aside, ec);
-    fs::create_directories(aside, ec);
-    if (ec) {
-        outcome.diskFull = ec == std::errc::no_space_on_device;
-        outcome.message = "cannot make " + aside.string() + ": " + ec.message();
+    // An unpack of this pack that an earlier run did not finish gives the pack back first.
+    Utility::RecoverUnfinishedUnpack(*dir, pack);
+    auto inPack = [&](std::string_view name) { return pack + "/" + std::string(name); };
+    const std::string aside = inPack(kUnpackFolder);
+    auto fail = [&](std::string message, bool diskFull) {
+        outcome.message = std::move(message);
+        outcome.diskFull = diskFull;
+        (void)dir->RemoveTree(aside);
         return outcome;
-    }
+    };
+    (void)dir->RemoveTree(aside);
+    if (auto made = dir->MakeFolders(aside); !made)
+        return fail(made.message(), made.kind() == platform::ErrorKind::DiskFull);
     auto extract =
         extractArchive ? extractArchive : Extract([](const fs::path& archive, const fs::path& target) {
             return Utility::ExtractZipFile(archive, {}, target);
         });
     for (std::string_view archive : {kImagesArchive, kThumbsArchive}) {
-        if (auto done = extract(*folder / archive, aside); !done) {
-            outcome.diskFull = done.kind() == platform::ErrorKind::DiskFull;
-            outcome.message = (*folder / archive).string() + ": " + done.message();
-            fs::remove_all(aside, ec);
-            return outcome;
+        if (auto done = extract(*folder / archive, *folder / kUnpackFolder); !done) {
+            return fail((*folder / archive).string() + ": " + done.message(),
+                        done.kind() == platform::ErrorKind::DiskFull);
         }
     }
     for (std::string_view name : {kImagesFolder, kThumbsFolder}) {
-        if (!IsFolder(aside / name)) {
-            outcome.message = "the archives of " + folder->string() + " hold no " + std::string(name);
-            fs::remove_all(aside, ec);
-            return outcome;
-        }
+        if (!dir->FolderExists(aside + "/" + std::string(name)))
+            return fail("the archives of " + folder->string() + " hold no " + std::string(name), false);
     }
-    // Both are whole: each takes the place of its earlier copy. When a move fails, every folder
-    // already moved gives its place back to its earlier copy, so the pack is as it was.
+    // Both are whole: each takes the place of its earlier copy, which waits aside until both have
+    // moved. A failed move, or a kill at any point until the aside folder is renamed finished,
+    // gives every earlier copy its place back (here, or at the next start).
     auto earlierOf = [&](std::string_view name) {
-        return aside / (std::string(kEarlierPrefix) + std::string(name));
+        return aside + "/" + std::string(Utility::kEarlierCopyPrefix) + std::string(name);
     };
-    auto restore = [&](std::string_view name) {
-        std::error_code ignored;
-        if (!fs::exists(earlierOf(name), ignored)) {
-            fs::remove_all(*folder / name, ignored);
-            return;
-        }
-        fs::remove_all(*folder / name, ignored);
-        fs::rename(earlierOf(name), *folder / name, ignored);
-    };
-    std::vector<std::string_view> moved;
     for (std::string_view name : {kImagesFolder, kThumbsFolder}) {
-        const fs::path place = *folder / name;
-        if (fs::exists(place, ec)) fs::rename(place, earlierOf(name), ec);
-        const bool earlierKept = !ec;
-        if (earlierKept) fs::rename(aside / name, place, ec);
-        if (ec) {
-            outcome.diskFull = ec == std::errc::no_space_on_device;
+        platform::Status moved;
+        if (dir->FolderExists(inPack(name))) moved = dir->Move(inPack(name), earlierOf(name));
+        if (moved) moved = dir->Move(aside + "/" + std::string(name), inPack(name));
+        if (!moved) {
             outcome.message =
-                "cannot move " + std::string(name) + " into " + folder->string() + ": " + ec.message();
-            // A folder whose earlier copy could not be set aside is still that copy.
-            if (earlierKept) restore(name);
-            for (std::string_view back : moved) restore(back);
-            std::error_code ignored;
-            fs::remove_all(aside, ignored);
+                "cannot move " + std::string(name) + " into " + folder->string() + ": " + moved.message();
+            outcome.diskFull = moved.kind() == platform::ErrorKind::DiskFull;
+            Utility::RecoverUnfinishedUnpack(*dir, pack);
             return outcome;
         }
-        moved.push_back(name);
+    }
+    // The commit: from here on the new copy stays, whatever stops the clean-up.
+    if (auto finished = dir->Move(aside, inPack(Utility::kPackUnpackFinished)); !finished) {
+        outcome.message = "cannot finish unpacking into " + folder->string() + ": " + finished.message();
+        Utility::RecoverUnfinishedUnpack(*dir, pack);
+        return outcome;
     }
     for (std::string_view archive : {kImagesArchive, kThumbsArchive}) {
-        if (!fs::remove(*folder / archive, ec) && ec)
-            spdlog::warn("download queue: {} stays: {}", (*folder / archive).string(), ec.message());
+        if (auto removed = dir->Remove(inPack(archive)); !removed)
+            spdlog::warn("download queue: {} stays: {}", (*folder / archive).string(), removed.message());
     }
-    fs::remove_all(aside, ec);
+    Utility::RecoverUnfinishedUnpack(*dir, pack);
     outcome.ok = true;
     return outcome;
 }

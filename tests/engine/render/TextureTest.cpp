@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <random>
 
 #include "engine/render/PictureHeader.h"
@@ -87,7 +88,10 @@ TEST(Texture, JpgRoundTripThroughAFileIsCloseAndOpaque) {
         EXPECT_NEAR(got.b, want.b, 8);
         EXPECT_EQ(got.a, 255);
     }
-    EXPECT_FALSE(std::filesystem::exists(dir.file("p.jpg.part")));
+    // Nothing beside the picture: the temporary it was written through is gone.
+    EXPECT_EQ(
+        std::distance(std::filesystem::directory_iterator(dir.path), std::filesystem::directory_iterator()),
+        1);
 }
 
 TEST(Texture, HeadersGiveFormatAndClaimedSize) {
