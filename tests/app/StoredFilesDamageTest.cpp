@@ -23,6 +23,7 @@
 #include "engine/render/Texture.h"
 #include "platform/Clock.h"
 #include "platform/DataDir.h"
+#include "platform/Json.h"
 #include "platform/PrefStore.h"
 #include "platform/TempFolder.h"
 #include "platform/backend/ParseObject.h"
@@ -531,7 +532,11 @@ TEST(StoredFilesDamage, EachFileDamagedIsReadWithoutHarmAndTheNextSaveHolds) {
                 f.Write(file.name, damaged);
                 if (file.afterDamage) file.afterDamage(f.dir, damaged);
                 const std::string read = Guarded(file, f.dir);
-                if (file.keepsUnreadable && read == nothing && !damaged.empty()) {
+                // Text that is no JSON object at all is a file nothing can be read from; an object
+                // that holds nothing of use reads as nothing stored.
+                auto parsed = platform::json::Parse(damaged);
+                const bool unreadable = !damaged.empty() && !(parsed && parsed->is_object());
+                if (file.keepsUnreadable && read == nothing && unreadable) {
                     EXPECT_TRUE(SomeFileHolds(f.root, damaged))
                         << "an unreadable file was not kept: " << damaged;
                 }
