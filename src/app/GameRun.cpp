@@ -81,6 +81,7 @@ platform::Result<std::unique_ptr<GameRun>> GameRun::Open(GameRunOptions options)
         run->transport_ = run->local_;
         run->values_ = BuiltInValues(run->local_->Connection());
     }
+    if (run->options_.between) run->transport_ = run->options_.between(run->transport_);
     platform::desktop::DesktopNativeOptions native;
     native.transport = run->transport_;
     native.dataDir = run->options_.dataDir;

@@ -47,6 +47,9 @@ struct GameRunOptions {
     std::optional<GameSettingsValues> settings;
     // The transport to the deployment's services; none: curl. Unused with the built-in service.
     std::shared_ptr<platform::HttpTransport> transport;
+    // When set, every request of the run goes through the transport it makes of the chosen one
+    // (the deployment's or the built-in service): how the tests put a bad network in between.
+    std::function<std::shared_ptr<platform::HttpTransport>(std::shared_ptr<platform::HttpTransport>)> between;
     std::uint64_t seed = 0;
     Utility::KTDeviceDescription device;
     // The photo gallery; empty: a folder of the app data folder, so a run that is not told where

@@ -4,6 +4,7 @@
 
 #include "platform/Json.h"
 #include "platform/JsonWriter.h"
+#include "platform/KeptAside.h"
 #include "platform/Log.h"
 
 using platform::Json;
@@ -36,9 +37,9 @@ void ArchivedSubcategoriesController::GetArchivedSubcategories() {
                     document->at(std::string(kListKey)).is_array();
     if (!readable) {
         // Keep what was there for someone to look at; the next save would otherwise replace it.
-        auto moved = folder_.Move(kFileName, kDamagedFileName);
+        auto kept = platform::KeepAside(folder_, kFileName);
         spdlog::error("archive: {} does not read; {}", path_,
-                      moved ? "set aside as " + std::string(kDamagedFileName) : "and cannot be set aside");
+                      kept ? "set aside as " + *kept : "and cannot be set aside: " + kept.message());
         return;
     }
     for (const auto& element : js::List(*document, kListKey)) {

@@ -7,7 +7,7 @@
 //
 // The list is read from the file on first use if nobody loaded it, so a change made before the
 // shop's first load never overwrites the stored list. A file that does not read is set aside as
-// "archive.data.damaged" and the list starts empty.
+// "archive.data.damaged" (or "-2" and on, never over an earlier one) and the list starts empty.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,7 +18,6 @@
 class ArchivedSubcategoriesController {
   public:
     static constexpr std::string_view kFileName = "archive.data";
-    static constexpr std::string_view kDamagedFileName = "archive.data.damaged";
 
     // The folder must outlive the controller.
     explicit ArchivedSubcategoriesController(const platform::DataDir& folder);

@@ -28,15 +28,24 @@ constexpr std::string_view kMetaDataClass = "MetaData";
 constexpr std::string_view kMetaFileColumn = "metaFile";
 
 // "serverTime" of the reply's data: milliseconds since 1970 as a number (or as its text).
+// Outside the years 1 to 9999 (and not a number, or infinite) it is no time: a damaged answer.
+constexpr double kEarliestServerMilliseconds = -62135596800000.0;  // 0001-01-01T00:00:00Z
+constexpr double kLatestServerMilliseconds = 253402300799999.0;    // 9999-12-31T23:59:59.999Z
 std::optional<double> ServerMilliseconds(const Json& data) {
     auto it = data.find("serverTime");
     if (it == data.end()) return std::nullopt;
-    if (it->is_number()) return it->get<double>();
-    if (!it->is_string()) return std::nullopt;
-    const std::string& text = it->get_ref<const std::string&>();
     double value = 0;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    if (it->is_number()) {
+        value = it->get<double>();
+    } else if (it->is_string()) {
+        const std::string& text = it->get_ref<const std::string&>();
+        auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+        if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    } else {
+        return std::nullopt;
+    }
+    // Also false for NaN.
+    if (!(value >= kEarliestServerMilliseconds && value <= kLatestServerMilliseconds)) return std::nullopt;
     return value;
 }
 }  // namespace

@@ -41,12 +41,24 @@ KTUserStateModel::KTUserStateModel(std::shared_ptr<BackendRow> stateRow,
     }
     if (text->empty()) return;
     auto document = js::Parse(*text);
-    if (!document || !document->is_object()) {
-        spdlog::error("pack list: the \"purchaseState\" of UserState {} does not read; the list is empty",
-                      _id);
+    const bool readable =
+        document && document->is_object() &&
+        (!document->contains("purchaseStateArray") || (*document)["purchaseStateArray"].is_array());
+    if (readable) {
+        AppendEntries(js::List(*document, "purchaseStateArray"));
         return;
     }
-    AppendEntries(js::List(*document, "purchaseStateArray"));
+    // The player's own copy, which the next save would otherwise overwrite with an empty list.
+    auto copy = _currentPlayer ? _currentPlayer->Text(kPlayerCopyColumn)
+                               : platform::Result<std::string>(std::string());
+    auto kept = copy ? js::Parse(*copy) : platform::Result<Json>(Json());
+    if (kept && kept->is_object()) {
+        spdlog::error(
+            "pack list: the \"purchaseState\" of UserState {} does not read; the player's copy serves", _id);
+        AppendEntries(js::List(*kept, "purchaseData"));
+        return;
+    }
+    spdlog::error("pack list: the \"purchaseState\" of UserState {} does not read; the list is empty", _id);
 }
 
 KTUserStateModel::KTUserStateModel(const Json& node, std::shared_ptr<BackendRow> linkPlayer)

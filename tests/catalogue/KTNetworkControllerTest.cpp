@@ -156,7 +156,12 @@ TEST_F(NetworkController, AnyReplyThatIsNoGoodEnvelopeCountsAsNoAnswer) {
     Start();
     for (const char* reply :
          {"", "not json", "[1,2]", R"({"result":5})", R"({"status":2000})", R"({"result":{"status":2000}})",
-          R"({"result":{"status":2000,"data":{"serverTime":"soon"}}})", R"({"result":{"status":4000}})"}) {
+          R"({"result":{"status":2000,"data":{"serverTime":"soon"}}})", R"({"result":{"status":4000}})",
+          // Times no clock holds, which once became the first day of year 1.
+          R"({"result":{"status":2000,"data":{"serverTime":1e300}}})",
+          R"({"result":{"status":2000,"data":{"serverTime":"nan"}}})",
+          R"({"result":{"status":2000,"data":{"serverTime":"-inf"}}})",
+          R"({"result":{"status":2000,"data":{"serverTime":9223372036854775807}}})"}) {
         hub->isServerTimeFetched = true;
         script->Forget();
         script->Answer("updateTime", 200, reply);

@@ -86,6 +86,23 @@ TEST(PackList, EmptyOrUnreadableStoredTextsGiveAnEmptyList) {
               R"({"id":"", "purchaseData":[ {"categoryID":"p1", "isForcedownload":"false"} ]})");
 }
 
+// A state row whose list does not read would be saved back empty at the next pack got, losing
+// every pack: the player's own copy serves instead.
+TEST(PackList, AnUnreadableStateRowListTakesThePlayersCopy) {
+    for (std::string stored : {"not json", R"(["p1"])", R"({"purchaseStateArray": 5})",
+                               R"({"purchaseStateArray": {"categoryID": "p9"}})"}) {
+        auto player = Player(StateRow(stored));
+        player->SetText("stateJSON",
+                        R"({"id":"s1", "purchaseData":[ {"categoryID":"p2", "isForcedownload":"true"}, )"
+                        R"({"categoryID":"p1", "isForcedownload":"false"} ]})");
+        KTUserModel user(player);
+        EXPECT_EQ(Ids(user.UserStateModel()), (std::vector<std::string>{"p2", "p1"})) << stored;
+        EXPECT_TRUE(user.UserStateModel().IsForceDownload("p2")) << stored;
+        user.UserStateModel().SetPurchaseItemInState("p3", true);
+        EXPECT_NE(player->Text("stateJSON")->find("p2"), std::string::npos) << stored;
+    }
+}
+
 TEST(PackList, ThePlayerRowCopyReadsBackAndLinksWhenAsked) {
     // An empty list is written without "purchaseData" and reads back empty.
     KTUserStateModel empty(Json::object(), nullptr);

@@ -75,6 +75,7 @@ std::unique_ptr<Driver> Driver::Start(DriverOptions options, std::string& error)
         run.clock = std::shared_ptr<const platform::Clock>(std::shared_ptr<void>(), &d->clock_);
         run.links = d->links_;
         run.seed = d->options_.seed;
+        run.between = d->options_.between;
         run.device = {"Debian 12", "Android", "Driven " + d->options_.game.device.name};
         auto opened = app::GameRun::Open(std::move(run));
         if (!opened) {

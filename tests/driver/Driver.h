@@ -7,6 +7,7 @@
 // Frames are 1/60 s. Every finger command is followed by one frame; nothing is drawn unless a shot
 // is asked for.
 #include <filesystem>
+#include <functional>
 #include <glm/vec2.hpp>
 #include <map>
 #include <memory>
@@ -47,6 +48,8 @@ struct DriverOptions {
     bool offline = false;
     // Play on the gallery of every widget instead of the game (the driver's own tests).
     bool widgetGallery = false;
+    // Put between the game and its services (see GameRunOptions::between).
+    std::function<std::shared_ptr<platform::HttpTransport>(std::shared_ptr<platform::HttpTransport>)> between;
 };
 
 // Links the game asked to open: a driven game opens no browser and no mail program.

@@ -1,5 +1,6 @@
 #include "platform/backend/RememberedUser.h"
 
+#include "platform/KeptAside.h"
 #include "platform/Log.h"
 
 namespace platform::backend {
@@ -28,11 +29,10 @@ ParseUser RememberedUser::Load() const {
     }
     if (!user.IsValid() || user.ObjectId().empty() || user.SessionToken().empty()) {
         // Keep the damaged file for whoever wants to look at it; start with nobody signed in.
-        std::string aside = fileName_ + ".damaged";
-        auto moved = folder_->Move(fileName_, aside);
+        auto kept = KeepAside(*folder_, fileName_);
         spdlog::warn("backend: the remembered player in {} is damaged; {}",
                      (folder_->Root() / fileName_).string(),
-                     moved ? "set aside as " + aside : "and could not be set aside: " + moved.message());
+                     kept ? "set aside as " + *kept : "and could not be set aside: " + kept.message());
         return {};
     }
     return user;
