@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 
+#include "app/BuildInfo.h"
 #include "app/Launch.h"
 #include "app/SettingsFile.h"
 #include "board/BoardState.h"
@@ -318,8 +319,7 @@ StoredFile Configuration() {
 
 StoredFile Catalogue() {
     // The catalogue the game ships, as the cache holds it after a first start.
-    static const std::string good =
-        KTResources(std::filesystem::path(TESSORA_DEFAULT_ASSET_DIR) / "resources").Text("metaData");
+    static const std::string good = KTResources(app::DefaultAssetDir() / "resources").Text("metaData");
     auto read = [](const DataDir& dir, bool fetch) {
         platform::PrefStore prefs(dir);
         (void)prefs.Load();
