@@ -37,6 +37,7 @@ constexpr int kDragSteps = 12;
 constexpr int kPiecesDropped = 2;
 constexpr double kDrivenGuardSeconds = 60;
 constexpr double kDrivenStep = 0.25;
+constexpr double kDrivenSettleSeconds = 1.5;
 
 // What the road looks like on the tablet, in device pixels, and what each stop is called.
 struct Stop {
@@ -103,11 +104,14 @@ std::optional<Road> LearnRoad() {
     if (!game.started()) return std::nullopt;
     Road road;
     auto stop = [&](const std::string& name) {
+        // Read where it stands once it has come to rest: screens slide and popups grow in.
+        if (!game.WaitFor(name)) return false;
+        game.Run("wait " + std::to_string(kDrivenSettleSeconds));
         auto found = game.WaitFor(name);
         if (!found) return false;
         road.clicks.push_back({Centre(*found), name});
         game.Run("tap " + std::to_string(Centre(*found).x) + " " + std::to_string(Centre(*found).y));
-        game.Run("wait 1");
+        game.Run("wait " + std::to_string(kDrivenSettleSeconds));
         return true;
     };
     if (!stop("Button - Play")) return std::nullopt;
@@ -125,7 +129,7 @@ std::optional<Road> LearnRoad() {
     const std::string cell = mount.substr(0, mount.rfind('/'));
     road.clicks.push_back({Centre(*middle), LastPart(cell)});
     game.Run("tap " + std::to_string(Centre(*middle).x) + " " + std::to_string(Centre(*middle).y));
-    game.Run("wait 1");
+    game.Run("wait " + std::to_string(kDrivenSettleSeconds));
     if (!stop("Toggle - 42") || !stop("Button - New")) return std::nullopt;
     auto board = game.Board();
     if (!board) return std::nullopt;
