@@ -198,6 +198,7 @@ engine::Routine GamePlayManager::AnimateBoard() {
 }
 
 void GamePlayManager::EnableTouch() {
+    spdlog::debug("puzzle: the board takes touches");
     if (engine::Object* cover = TouchDisablerObject.get()) cover->setActive(false);
     if (engine::Object* controls = hudControls.get()) controls->setActive(true);
 }

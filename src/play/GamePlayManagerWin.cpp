@@ -41,6 +41,7 @@ constexpr float kOutOfSight = 500;
 void GamePlayManager::OnTileSnapped(engine::Object& piece) {
     Board* board = _board.get();
     if (!board) return;
+    spdlog::debug("puzzle: piece {} dropped", piece.name());
     board->SettleDroppedGroup(piece);
     try {
         CheckWinScenario(piece);

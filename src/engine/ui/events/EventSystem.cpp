@@ -222,8 +222,11 @@ void EventSystem::up(const PointerUp& u) {
     }
     Object* pressed = e.pressed.get();
     each<PressHandler>(pressed, [&](PressHandler& h) { h.onPointerUp(e); });
-    if (pressed && clickTarget == pressed && e.pressed)
+    if (pressed && clickTarget == pressed && e.pressed) {
+        // Which object took a tap is the first thing to know when a button seems not to answer.
+        spdlog::debug("tap on {}", pressed->path());
         each<PressHandler>(pressed, [&](PressHandler& h) { h.onPointerClick(e); });
+    }
     if (e.dragging && e.dragged) {
         e.dragging = false;
         if (DragHandler* h = firstHandlerOn<DragHandler>(*e.dragged)) h->onEndDrag(e);

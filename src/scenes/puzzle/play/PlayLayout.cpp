@@ -73,6 +73,10 @@ constexpr float kMenuButtonWidth = 300;
 constexpr float kMenuButtonHeight = 110;
 constexpr float kMenuColumnX = 160;
 constexpr float kMenuRowY = 125;
+// Just under the opened card, clear of the pinch hint that may still show on the board.
+constexpr float kResumeHintY = -250;
+constexpr float kResumeHintWidth = 900;
+constexpr float kResumeHintHeight = 50;
 
 // --- Panels. ---
 constexpr float kBackgroundPanelHeight = 300;
@@ -450,6 +454,10 @@ void Cover(Object& root, KTInGameMenuController& controller, glm::vec2 screen) {
     dim.setRaycastTarget(false);
     ui::Icon(blackout, "Pause Icon", engine::icons::kPause, theme::kIconSize * 2).at(0, 420);
     ui::Label(blackout, "Paused", "Paused", theme::TextRole::Title).size(600, 90).at(0, 320);
+    // The menu has no Resume button: a tap beside it plays on, and the screen says so.
+    ui::Label(blackout, "Resume Hint", "Tap beside the menu to play on", theme::TextRole::Caption)
+        .size(kResumeHintWidth, kResumeHintHeight)
+        .at(0, kResumeHintY);
     controller.blackout = blackout.object().handle();
     controller.blackoutCollider = collider.object().handle();
 }
