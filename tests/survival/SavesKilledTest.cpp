@@ -10,6 +10,7 @@
 #include "board/BoardTestSupport.h"
 #include "catalogue/ArchivedSubcategoriesController.h"
 #include "platform/DataDir.h"
+#include "platform/KeptAside.h"
 #include "platform/PrefStore.h"
 #include "platform/TempFolder.h"
 #include "play/BoardSnapshot.h"
@@ -104,8 +105,10 @@ OnDisk Look(const platform::DataDir& dir) {
     bool inOrder = true;
     for (std::size_t i = 0; i < packs.size(); ++i)
         inOrder = inOrder && packs[i] == SaveRound::PackId(static_cast<int>(i) + 1);
-    if (inOrder && !dir.FileExists(ArchivedSubcategoriesController::kDamagedFileName))
-        seen.archive = static_cast<int>(packs.size());
+    // A list that did not read would have been kept aside under its first free name.
+    const bool keptAside = platform::FreeKeptAsideName(dir, ArchivedSubcategoriesController::kFileName) !=
+                           std::string(ArchivedSubcategoriesController::kFileName) + ".damaged";
+    if (inOrder && !keptAside) seen.archive = static_cast<int>(packs.size());
     auto listed = dir.List("");
     if (listed) {
         for (const auto& entry : *listed) seen.names.push_back(entry.name);
