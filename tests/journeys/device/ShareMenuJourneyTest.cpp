@@ -187,7 +187,7 @@ TEST_P(ShareLook, TheShareMenuAndTheDeveloperPanelShowWhole) {
                  "Button - Reset switch",
                  "Button - Close Developer Panel"});
     // The house switch, as in the settings: on screen beside its caption.
-    EXPECT_TRUE(Box("Toggle - Log in as another user at next start"));
+    EXPECT_TRUE(Box("Toggle - Log in as another user at next start/Pill"));
     Shot("developer-panel", GetParam());
 }
 
