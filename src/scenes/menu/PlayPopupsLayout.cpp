@@ -102,7 +102,7 @@ void BuildDifficulty(engine::Object& root, bool phone) {
     ChoiceTile off =
         Choice(card, "Toggle - S", kSwitchTile, rotation, DifficultyViewController::kRotationOff);
     off.node.at(0, kSwitchesY);
-    ChoiceIcon(off, engine::icons::kCheck, 24, theme::kIconSize);
+    ChoiceIcon(off, engine::icons::kPuzzle, 24, theme::kIconSize);
     ChoiceCaption(off, "Label", "Pieces upright", theme::TextRole::Caption, -36, 50);
     ChoiceTile timer = Choice(card, "Toggle - Timer", kSwitchTile, clock, "T");
     timer.node.at(kSwitchStep, kSwitchesY);

@@ -30,6 +30,7 @@ constexpr float kRowTitleX = 44;
 constexpr float kRowTitleHeight = 70;
 constexpr glm::vec2 kTile{400, 500};
 constexpr float kTileInset = 14;
+constexpr float kPremiumRim = 6;  // how far a premium pack's amber rim reaches past the card
 constexpr float kTilePictureHeight = 300;
 constexpr float kTileTitleY = -352;
 constexpr float kTileFooterY = -440;
@@ -244,17 +245,21 @@ ui::Node Tag(engine::Object& parent, std::string_view name, char32_t icon, float
 void BuildTile(engine::Object& root) {
     TopLeft(root, kTile);
     auto& tile = root.add<ShopSubcategoryUGUI>();
-    auto& face = Rounded(root, theme::kCardRadius, theme::kCard);
+
+    // A premium pack's amber rim lies under the card's face, so only a ring of it shows and the
+    // title keeps the card's colour behind it.
+    engine::Object& premium = Rect(root, "Premium Border");
+    ui::Node(premium).stretch(-kPremiumRim);
+    Rounded(premium, theme::kCardRadius + kPremiumRim, theme::kAccent).setRaycastTarget(false);
+    premium.setActive(false);
+
+    engine::Object& card = Rect(root, "Face");
+    ui::Node(card).stretch();
+    auto& face = Rounded(card, theme::kCardRadius, theme::kCard);
     auto& button = root.add<engine::Button>();
     button.setTargetGraphic(&face);
     button.setLook(CardLook());
     button.onClick.subscribe(&tile, &ShopSubcategoryUGUI::SubcategorySelected);
-
-    engine::Object& premium = Rect(root, "Premium Border");
-    ui::Node(premium).stretch(-6);
-    Rounded(premium, theme::kCardRadius + 6, theme::kAccent).setRaycastTarget(false);
-    premium.setAsFirstSibling();
-    premium.setActive(false);
 
     engine::Object& frame = Rect(root, "Picture Frame");
     TopLeft(frame, {kTile.x - 2 * kTileInset, kTilePictureHeight - kTileInset});

@@ -95,7 +95,8 @@ constexpr float kPreviewInset = 40;
 // --- The completion screen. ---
 constexpr glm::vec2 kCompletionCard{1180, 1260};
 constexpr glm::vec2 kFinishedPicture{900, 768};
-constexpr float kSpiralSide = 1040;
+// As wide as the picture, so the turning ring shows as arcs above and below it, clear of the title.
+constexpr float kSpiralSide = 900;
 constexpr int kSpiralStroke = 18;
 constexpr float kSpiralAlpha = 0.35f;
 constexpr glm::vec2 kRecommendedPanel{520, 1100};
@@ -556,13 +557,13 @@ void CompletionScreen(engine::Scene& scene, engine::Camera& camera, GamePlayMana
     Node dim = ui::Backdrop(winner, "Dim");
     FullScreenBlocker(dim, screen);
     Node card = ui::Card(winner, "Card", kCompletionCard);
-    ui::Label(card, "Title", "Well done!", theme::TextRole::Title).size(900, 90).at(0, 540);
     Object& spiral = Rect(card, "Spiral");
     Node(spiral).size(kSpiralSide, kSpiralSide).at(0, 60);
     auto& ring = spiral.add<engine::Image>();
     ring.setTexture(ui::ShapeCache::Of(scene.world()).ring(static_cast<int>(kSpiralSide), kSpiralStroke));
     ring.setColor(theme::kProgress.withAlpha(kSpiralAlpha));
     ring.setRaycastTarget(false);
+    ui::Label(card, "Title", "Well done!", theme::TextRole::Title).size(900, 90).at(0, 540);
     Object& picture = Rect(card, "Finished Picture");
     Node(picture).size(kFinishedPicture.x, kFinishedPicture.y).at(0, 60);
     auto& finished = Picture(picture, nullptr);
