@@ -94,9 +94,10 @@ constexpr float kPreviewInset = 40;
 
 // --- The completion screen. ---
 constexpr glm::vec2 kCompletionCard{1180, 1260};
-constexpr glm::vec2 kFinishedPicture{900, 768};
+// Narrow enough that the share menu's column of icons stands clear of its right edge.
+constexpr glm::vec2 kFinishedPicture{860, 734};
 // As wide as the picture, so the turning ring shows as arcs above and below it, clear of the title.
-constexpr float kSpiralSide = 900;
+constexpr float kSpiralSide = kFinishedPicture.x;
 constexpr int kSpiralStroke = 18;
 constexpr float kSpiralAlpha = 0.35f;
 constexpr glm::vec2 kRecommendedPanel{520, 1100};
