@@ -48,6 +48,23 @@ double Median(std::vector<double> frames) {
     return frames[frames.size() / 2];
 }
 
+// One frame as a device makes it: the step `step` takes, then the draw list.
+template <typename Step>
+double TimedFrame(driver::Driver& game, Step step) {
+    const auto begin = Clock::now();
+    step();
+    game.app().drawer().build(game.world());
+    return Seconds(Clock::now() - begin);
+}
+
+// The median of still frames of whatever the screen shows now.
+double IdleFrame(driver::Driver& game) {
+    std::vector<double> frames;
+    for (int frame = 0; frame < kIdleFrames; ++frame)
+        frames.push_back(TimedFrame(game, [&] { game.frame(); }));
+    return Median(frames);
+}
+
 void BM_FrontPageScroll(benchmark::State& state) {
     platform::testing::TempFolder folder;
     driver::DriverOptions options;
@@ -75,30 +92,22 @@ void BM_FrontPageScroll(benchmark::State& state) {
     double idle = 0, median = 0, slowest = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        std::vector<double> idleFrames;
-        for (int frame = 0; frame < kIdleFrames; ++frame) {
-            const auto begin = Clock::now();
-            game->frame();
-            game->app().drawer().build(game->world());
-            idleFrames.push_back(Seconds(Clock::now() - begin));
-        }
-        idle = Median(idleFrames);
+        idle = IdleFrame(*game);
         state.ResumeTiming();
         // A finger drags the page up and lets it coast.
         std::vector<double> frames;
         game->down(0, low);
         for (int frame = 0; frame < kScrollFrames; ++frame) {
             const float t = static_cast<float>(frame) / kScrollFrames;
-            const auto begin = Clock::now();
-            if (frame < kScrollFrames / 2) {
-                game->move(0, low + (high - low) * (2 * t));
-            } else if (frame == kScrollFrames / 2) {
-                (void)game->up(0);
-            } else {
-                game->frame();
-            }
-            game->app().drawer().build(game->world());
-            const double spent = Seconds(Clock::now() - begin);
+            const double spent = TimedFrame(*game, [&] {
+                if (frame < kScrollFrames / 2) {
+                    game->move(0, low + (high - low) * (2 * t));
+                } else if (frame == kScrollFrames / 2) {
+                    (void)game->up(0);
+                } else {
+                    game->frame();
+                }
+            });
             frames.push_back(spent);
             slowest = std::max(slowest, spent);
         }
@@ -129,12 +138,8 @@ bool HomeShows(driver::Driver& game) {
 double SlowestFrameOfOpening(driver::Driver& game) {
     double slowest = 0;
     (void)game.press("Button - Shop");
-    for (double t = 0; t < kPicturesSeconds; t += kFrameSeconds) {
-        const auto begin = Clock::now();
-        game.frame();
-        game.app().drawer().build(game.world());
-        slowest = std::max(slowest, Seconds(Clock::now() - begin));
-    }
+    for (double t = 0; t < kPicturesSeconds; t += kFrameSeconds)
+        slowest = std::max(slowest, TimedFrame(game, [&] { game.frame(); }));
     return slowest;
 }
 
@@ -168,14 +173,7 @@ void BM_FrontPagePictures(benchmark::State& state) {
         state.ResumeTiming();
         cachedSlowest = std::max(cachedSlowest, SlowestFrameOfOpening(*game));
         state.PauseTiming();
-        std::vector<double> idleFrames;
-        for (int frame = 0; frame < kIdleFrames; ++frame) {
-            const auto begin = Clock::now();
-            game->frame();
-            game->app().drawer().build(game->world());
-            idleFrames.push_back(Seconds(Clock::now() - begin));
-        }
-        idle = Median(idleFrames);
+        idle = IdleFrame(*game);
         state.ResumeTiming();
     }
     state.counters["idle_frame_ms"] = benchmark::Counter(idle * 1000);
