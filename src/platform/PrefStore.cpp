@@ -1,6 +1,7 @@
 #include "platform/PrefStore.h"
 
 #include "platform/Json.h"
+#include "platform/KeptAside.h"
 #include "platform/Log.h"
 
 namespace platform {
@@ -8,7 +9,6 @@ namespace platform {
 namespace {
 
 constexpr int kFormatVersion = 1;
-constexpr int kMaxSetAsideNames = 100;
 
 // The file: {"version": 1, "values": {"key": value, ...}} with keys sorted. A string stays a
 // JSON string, an integer a JSON integer and a float a JSON number with a decimal point, so the
@@ -63,20 +63,15 @@ Status PrefStore::Load() {
 }
 
 Status PrefStore::SetAside(const std::string& why) {
-    std::string base = fileName_ + ".damaged";
-    std::string target = base;
-    for (int n = 2; folder_.FileExists(target) && n <= kMaxSetAsideNames; ++n) {
-        target = base + "-" + std::to_string(n);
-    }
-    auto moved = folder_.Move(fileName_, target);
-    if (!moved) {
+    auto kept = KeepAside(folder_, fileName_);
+    if (!kept) {
         spdlog::error("Preferences {} are damaged ({}) and could not be set aside: {}", fileName_, why,
-                      moved.message());
-        return moved.error();
+                      kept.message());
+        return kept.error();
     }
     spdlog::error("Preferences {} are damaged ({}); kept as {}, starting with defaults", fileName_, why,
-                  target);
-    return MakeError(ErrorKind::Corrupt, "preferences damaged (" + why + "), set aside as " + target);
+                  *kept);
+    return MakeError(ErrorKind::Corrupt, "preferences damaged (" + why + "), set aside as " + *kept);
 }
 
 bool PrefStore::Has(std::string_view key) const {
