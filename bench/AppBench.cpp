@@ -27,10 +27,10 @@ std::unique_ptr<engine::App> OpenGallery() {
     auto opened = engine::App::Open(std::move(config));
     if (!opened) return nullptr;
     for (int i = 0; i < kWarmFrames; ++i) {
-        opened.value->step(kFrame);
-        opened.value->draw();
+        (*opened)->step(kFrame);
+        (*opened)->draw();
     }
-    return std::move(opened.value);
+    return std::move(*opened);
 }
 
 // Something on the screen moves a little every frame, as a sliding panel would.

@@ -142,6 +142,7 @@ class BenchHost : public engine::Component, public IKTPuzzleHost {
     void SetIsPiece(bool) override {}
     engine::Canvas* CanvasSort() override { return layout.canvasSort.get(); }
     FBListViewController* InventoryTiles() override { return layout.tray.get(); }
+    bool ShufflesTray() const override { return true; }
 };
 
 // A tablet's puzzle scene with a board of that count, its masks in `masks`.
@@ -193,13 +194,13 @@ void CutOverDecode(benchmark::State& bench, int pieces) {
         for (int i = 0; i < pieces; ++i) {
             auto mask = engine::Texture::Load(
                 (masks->Root() / board::MaskPath(board::Quality::HD, pieces, i)).string());
-            benchmark::DoNotOptimize(mask.value);
+            benchmark::DoNotOptimize(*mask);
         }
         auto plain = engine::Texture::Load(kPicture.string());
-        benchmark::DoNotOptimize(plain.value);
+        benchmark::DoNotOptimize(*plain);
         const auto t1 = Clock::now();
         auto picture = engine::Texture::Load(kPicture.string());
-        if (!picture || !scene.Cut(picture.value)) return bench.SkipWithError("the cut failed");
+        if (!picture || !scene.Cut(*picture)) return bench.SkipWithError("the cut failed");
         const auto t2 = Clock::now();
         inDecode += t1 - t0;
         inCut += t2 - t1;
@@ -233,7 +234,7 @@ void LargeGroupOn550(benchmark::State& bench) {
     if (!masks || !fs::exists(kPicture)) return bench.SkipWithError("no built masks or picture");
     auto picture = engine::Texture::Load(kPicture.string());
     BenchBoard scene(550, *masks);
-    if (!picture || !scene.Cut(picture.value)) return bench.SkipWithError("the cut failed");
+    if (!picture || !scene.Cut(*picture)) return bench.SkipWithError("the cut failed");
     Board& board = *scene.board;
     const board::BoardGrid grid = board.Grid();
     // The last piece rests in its cell, loose, so that the group's drop joins it.

@@ -62,7 +62,7 @@ struct Board {
         if (!window) return;
         auto made = Renderer::ForWindow(window, kDevice, false);
         if (!made) return;
-        renderer = std::move(made.value);
+        renderer = std::move(*made);
         drawer.setWindowScale(renderer->fit().scale);
         world.setScreen({kDevice.x, kDevice.y, 264});
 

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchGame.h"
 #include "catalogue/KTMetaDataModel.h"
 #include "catalogue/KTSubCategoryModel.h"
 #include "core/GameDirector.h"
@@ -27,26 +28,21 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-constexpr double kFrameSeconds = 1.0 / 60;
-constexpr double kGuardSeconds = 40;
+using bench::Clock;
+using bench::HomeShows;
+using bench::kFrameSeconds;
+using bench::kGuardSeconds;
+using bench::Seconds;
 constexpr int kStripPictures = 100;
+constexpr int kIdleFrames = 60;  // a second of the menu doing nothing new
 constexpr int kThumbWidth = 600;
 constexpr int kThumbHeight = 512;
-
-double Seconds(Clock::duration d) {
-    return std::chrono::duration<double>(d).count();
-}
 
 // One frame: what it costs on a device, where a frame is never shorter than a 60th.
 double DeviceFrame(driver::Driver& game) {
     const auto begin = Clock::now();
     game.frame();
     return std::max(Seconds(Clock::now() - begin), kFrameSeconds);
-}
-
-bool HomeShows(driver::Driver& game) {
-    return game.world().findScene(KTConstants::MENU_SCENE) && menus::Home(game.world());
 }
 
 // Process start to the home screen's first frame.
@@ -59,10 +55,8 @@ struct StartTimes {
 StartTimes StartToHome(const std::filesystem::path& folder) {
     StartTimes times;
     const auto begin = Clock::now();
-    driver::DriverOptions options;
-    options.game.dataDir = folder.string();
     std::string error;
-    auto game = driver::Driver::Start(options, error);
+    auto game = bench::StartGame(folder, error);
     if (!game) return times;
     times.opening = Seconds(Clock::now() - begin);
     double device = times.opening;
@@ -124,15 +118,12 @@ std::shared_ptr<KTDataModel::KTSubCategoryModel> HundredPictures(const platform:
 
 void BM_StripFillOfAHundredPictures(benchmark::State& state) {
     platform::testing::TempFolder folder;
-    driver::DriverOptions options;
-    options.game.dataDir = folder.path().string();
-    std::string error;
-    auto game = driver::Driver::Start(options, error);
-    if (!game) {
-        state.SkipWithError(error.c_str());
+    auto game = bench::StartGameOrSkip(state, folder.path());
+    if (!game) return;
+    if (!bench::WaitForHome(*game)) {
+        state.SkipWithError("the home screen never came");
         return;
     }
-    for (double t = 0; t < kGuardSeconds && !HomeShows(*game); t += kFrameSeconds) game->frame();
     KTMyCollectionMenu* collection = menus::Collection(game->world());
     if (!collection) {
         state.SkipWithError("no collection screen");
@@ -147,13 +138,12 @@ void BM_StripFillOfAHundredPictures(benchmark::State& state) {
         // slideshow's picture changes under its white cover at times, and is no part of it).
         game->wait(1);
         std::vector<double> idleFrames;
-        for (int frame = 0; frame < 60; ++frame) {
+        for (int frame = 0; frame < kIdleFrames; ++frame) {
             const auto idleBegin = Clock::now();
             game->frame();
             idleFrames.push_back(Seconds(Clock::now() - idleBegin));
         }
-        std::nth_element(idleFrames.begin(), idleFrames.begin() + 30, idleFrames.end());
-        idle = idleFrames[30];
+        idle = bench::Median(std::move(idleFrames));
         state.ResumeTiming();
         collection->SubcategorySelectedFromStore();
         collection->OnSubcategorySelectedUpdateImages(pack, false);

@@ -52,7 +52,7 @@ struct Scene {
         if (!window) return;
         auto made = Renderer::ForWindow(window, kDevice, false);
         if (!made) return;
-        renderer = std::move(made.value);
+        renderer = std::move(*made);
         atlas = engine::Texture::Create(kAtlasCells * kCellPixels, kAtlasCells * kCellPixels);
         auto px = atlas->editPixels();
         for (int y = 0; y < atlas->height(); ++y) {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchGame.h"
 #include "core/KTPopupController.h"
 #include "driver/Driver.h"
 #include "engine/app/App.h"
@@ -22,15 +23,13 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-constexpr double kFrameSeconds = 1.0 / 60;
-constexpr double kGuardSeconds = 40;
+using bench::Clock;
+using bench::kFrameSeconds;
+using bench::kGuardSeconds;
+using bench::Median;
+using bench::Seconds;
 constexpr int kIdleFrames = 60;
 constexpr int kScrollFrames = 90;
-
-double Seconds(Clock::duration d) {
-    return std::chrono::duration<double>(d).count();
-}
 
 ShopViewControllerUGUI* Shop(driver::Driver& game) {
     engine::Object* panel = menus::ScreenPanel(game.world(), menus::kShopCanvas, menus::kMainShopPanel);
@@ -41,11 +40,6 @@ bool Built(driver::Driver& game) {
     ShopViewControllerUGUI* shop = Shop(game);
     return shop && shop->isCreated && !shop->isAnimating && !shop->categories.empty() &&
            !engine::isTweening(*shop->object().parent());
-}
-
-double Median(std::vector<double> frames) {
-    std::nth_element(frames.begin(), frames.begin() + frames.size() / 2, frames.end());
-    return frames[frames.size() / 2];
 }
 
 // One frame as a device makes it: the step `step` takes, then the draw list.
@@ -67,14 +61,8 @@ double IdleFrame(driver::Driver& game) {
 
 void BM_FrontPageScroll(benchmark::State& state) {
     platform::testing::TempFolder folder;
-    driver::DriverOptions options;
-    options.game.dataDir = folder.path().string();
-    std::string error;
-    auto game = driver::Driver::Start(options, error);
-    if (!game) {
-        state.SkipWithError(error.c_str());
-        return;
-    }
+    auto game = bench::StartGameOrSkip(state, folder.path());
+    if (!game) return;
     for (double t = 0; t < kGuardSeconds && !game->press("Button - Shop").ok(); t += kFrameSeconds)
         game->frame();
     for (double t = 0; t < kGuardSeconds && !Built(*game); t += kFrameSeconds) game->frame();
@@ -129,7 +117,8 @@ BENCHMARK(BM_FrontPageScroll)->Iterations(3)->Unit(benchmark::kMillisecond);
 // Frames from the tap on Shop until the pictures have long arrived, timed one by one.
 constexpr double kPicturesSeconds = 3;
 
-bool HomeShows(driver::Driver& game) {
+// The home screen's buttons have come up, Shop among them.
+bool ShopButtonShows(driver::Driver& game) {
     for (const driver::ScreenObject& o : game.screen())
         if (o.path.ends_with("/Button - Shop")) return true;
     return false;
@@ -151,15 +140,9 @@ void BM_FrontPagePictures(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         platform::testing::TempFolder folder;
-        driver::DriverOptions options;
-        options.game.dataDir = folder.path().string();
-        std::string error;
-        auto game = driver::Driver::Start(options, error);
-        if (!game) {
-            state.SkipWithError(error.c_str());
-            return;
-        }
-        for (double t = 0; t < kGuardSeconds && !HomeShows(*game); t += kFrameSeconds) game->frame();
+        auto game = bench::StartGameOrSkip(state, folder.path());
+        if (!game) return;
+        for (double t = 0; t < kGuardSeconds && !ShopButtonShows(*game); t += kFrameSeconds) game->frame();
         game->wait(1);
         state.ResumeTiming();
         firstSlowest = std::max(firstSlowest, SlowestFrameOfOpening(*game));

@@ -13,6 +13,11 @@ using platform::ErrorKind;
 using platform::MakeError;
 
 enum class Need { Required, Optional };
+
+// How the pack archives are fetched: through the native storage downloader, or (for development)
+// by plain HTTP requests from the game itself.
+constexpr const char* kNativeDownloads = "native";
+constexpr const char* kHttpDownloads = "http";
 enum class Form { Any, ServerAddress, DeliveryBase, WebAddress };
 
 struct Key {
@@ -57,7 +62,8 @@ const std::vector<Section>& Sections() {
           {"access_key_id", Need::Required},
           {"secret_access_key", Need::Required},
           {"host", Need::Optional, Form::Any, "s3.amazonaws.com"},
-          {"endpoint", Need::Optional, Form::WebAddress}}},
+          {"endpoint", Need::Optional, Form::WebAddress},
+          {"downloads", Need::Optional, Form::Any, kNativeDownloads}}},
         {"delivery", true, {{"cloud_front_base_url", Need::Required, Form::DeliveryBase}}},
         {"services",
          false,
@@ -176,6 +182,12 @@ platform::Result<GameSettingsValues> ReadSettingsFile(const toml::table& file, s
     s.awsSecretAccessKey = Get(values, "storage.secret_access_key");
     s.storageHost = Get(values, "storage.host");
     s.storageEndpoint = Get(values, "storage.endpoint");
+    const std::string downloads = Get(values, "storage.downloads");
+    if (downloads != kNativeDownloads && downloads != kHttpDownloads) {
+        return Fail(fileName, std::string("[storage] downloads must be \"") + kNativeDownloads + "\" or \"" +
+                                  kHttpDownloads + "\"");
+    }
+    s.plainHttpDownloads = downloads == kHttpDownloads;
     s.cloudFrontBaseUrl = Get(values, "delivery.cloud_front_base_url");
 
     KTBackendProfiles& b = out.backends;

@@ -132,8 +132,8 @@ int main(int argc, char** argv) {
 
     auto app = engine::App::Open(app::AppConfigFor(*options, /*headless=*/false, run->get()));
     if (!app) {
-        std::fprintf(stderr, "tessora: %s\n", app.error.c_str());
+        std::fprintf(stderr, "tessora: %s\n", app.message().c_str());
         return kCannotStart;
     }
-    return app.value->run();
+    return (*app)->run();
 }

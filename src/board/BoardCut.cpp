@@ -20,7 +20,6 @@
 #include "board/tray/FBListViewController.h"
 #include "core/GameDirector.h"
 #include "core/UtilityStorage.h"
-#include "devtools/DevTool.h"
 #include "engine/core/World.h"
 #include "engine/draw/Image.h"
 #include "engine/draw/Shadow.h"
@@ -152,11 +151,11 @@ engine::TexturePtr Board::LoadMask(const std::string& name) const {
         return nullptr;
     }
     auto texture = engine::Texture::Load(path->string());
-    if (!texture || !texture.value) {
-        spdlog::error("~~~ board: the mask {} does not load: {}", path->string(), texture.error);
+    if (!texture || !*texture) {
+        spdlog::error("~~~ board: the mask {} does not load: {}", path->string(), texture.message());
         return nullptr;
     }
-    return texture.value;
+    return *texture;
 }
 
 bool Board::CutPiece(CutJob& job, int i) {
@@ -233,8 +232,7 @@ void Board::FinishMapping() {
     CreateAndAssignSortGroups(object());
     IKTPuzzleHost* host = Host();
     FBListViewController* tray = host ? host->InventoryTiles() : nullptr;
-    const DevTool* devTool = DevTool::Instance(world());
-    if (tray && (!devTool || devTool->shuffle)) tray->Shuffle();
+    if (tray && (!host || host->ShufflesTray())) tray->Shuffle();
     if (tray) tray->SetScrollPositionAndSize();
     if (engine::Object* bar = world().findWithTag(kProgressBarTag)) bar->destroy();
     if (tray) tray->object().setActive(true);

@@ -47,4 +47,7 @@ class IKTPuzzleHost {
     virtual engine::Canvas* CanvasSort() = 0;
     // The piece tray the cut fills.
     virtual FBListViewController* InventoryTiles() = 0;
+    // Whether the cut shuffles the tray once it is filled (the developer panel can switch it off,
+    // so that pieces come in cut order).
+    virtual bool ShufflesTray() const = 0;
 };

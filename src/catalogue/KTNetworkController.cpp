@@ -359,12 +359,12 @@ engine::Routine KTNetworkController::PictureRoutine(std::string url) {
     const std::string& body = wwwDailyFreeImage.Body();
     auto texture = engine::Texture::Decode(
         std::span(reinterpret_cast<const std::uint8_t*>(body.data()), body.size()), url);
-    if (!texture || !texture.value) {
-        spdlog::error("~~~ download image {}: not a picture: {}", url, texture.error);
+    if (!texture || !*texture) {
+        spdlog::error("~~~ download image {}: not a picture: {}", url, texture.message());
         delegate->ImageDownloadFailed();
         co_return;
     }
-    delegate->ImageDownloadSuccess(texture.value);
+    delegate->ImageDownloadSuccess(*texture);
 }
 
 void KTNetworkController::TrackProgress() {

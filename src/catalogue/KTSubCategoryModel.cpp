@@ -10,24 +10,12 @@ namespace cj = catalogue_json;
 namespace js = platform::json;
 
 KTSubCategoryModel::KTSubCategoryModel(const Json& record, std::string categoryId)
-    : _categoryId(std::move(categoryId)),
+    : PackPlacement(record),
+      _categoryId(std::move(categoryId)),
       _subCatId(js::Text(record, "objectId")),
       _subCatName(js::Text(record, "subCatname")),
       _subCatDisplayName(js::Text(record, "subCatDisplayName")),
-      _sortOrder(js::Integer(record, "sortOrder")),
-      _sortOrderPopular(js::Integer(record, "sortOrderPopular")),
-      _versionNumber(js::Integer(record, "versionNumber")),
-      _year(js::Integer(record, "year")),
-      _month(js::Integer(record, "month")),
-      _isNew(js::Flag(record, "isNew")),
-      _isLocal(js::Flag(record, "isLocal")),
-      _isPurchaseItem(js::Flag(record, "isPurchaseItem")),
-      _isPopular(js::Flag(record, "isPopular")),
-      _isDailyfreeImage(js::Flag(record, "isDailyFree")),
-      _isPremiumPack(js::Flag(record, "isPremium")),
-      _publishStatus(js::Text(record, "publishStatus")),
       _directoryURL(js::Text(record, "directoryURL")),
-      _thumbURL(js::Text(record, "thumbURL")),
       _tags(cj::TextList(record, "tags")) {
     const Json& images = js::List(record, "imagesData");
     _imageModels.reserve(images.size());
@@ -40,20 +28,8 @@ platform::Result<KTSubCategoryModel> KTSubCategoryModel::FromRow(const BackendRo
     m._subCatId = row.ObjectId();
     m._subCatName = read.Text("subCatname");
     m._subCatDisplayName = read.Text("subCatDisplayName");
-    m._publishStatus = read.Text("publishStatus");
     m._directoryURL = read.Text("directoryURL");
-    m._thumbURL = read.Text("thumbURL");
-    m._sortOrder = read.Integer("sortOrder");
-    m._sortOrderPopular = read.Integer("sortOrderPopular");
-    m._versionNumber = read.Integer("versionNumber");
-    m._year = read.Integer("year");
-    m._month = read.Integer("month");
-    m._isNew = read.Flag("isNew");
-    m._isLocal = read.Flag("isLocal");
-    m._isPurchaseItem = read.Flag("isPurchaseItem");
-    m._isPopular = read.Flag("isPopular");
-    m._isDailyfreeImage = read.Flag("isDailyFree");
-    m._isPremiumPack = read.Flag("isPremium");
+    m.ReadPlacement(read, "sortOrder");
     m._tags = row.TextList("tags").value_or(std::vector<std::string>{});
     if (!read.ok()) return read.error();
     return m;
@@ -67,19 +43,7 @@ platform::Result<KTSubCategoryModel> KTSubCategoryModel::FromRow(const BackendRo
     m._subCatName = read.Text("subCatname");
     m._subCatDisplayName = read.Text("subCatDisplayName");
     m._directoryURL = read.Text("directoryURL");
-    m._sortOrder = link.SortOrder();
-    m._sortOrderPopular = link.SortOrderPopular();
-    m._versionNumber = link.VersionNumber();
-    m._year = link.Year();
-    m._month = link.Month();
-    m._isNew = link.IsNew();
-    m._isLocal = link.IsLocal();
-    m._isPurchaseItem = link.IsPurchaseItem();
-    m._isPopular = link.IsPopular();
-    m._isDailyfreeImage = link.IsDailyfreeImage();
-    m._isPremiumPack = link.IsPremiumPack();
-    m._publishStatus = link.PublishStatus();
-    m._thumbURL = link.ThumbURL();
+    m.SetPlacement(link);
     m._tags = row.TextList("tags").value_or(std::vector<std::string>{});
     if (!read.ok()) return read.error();
     return m;

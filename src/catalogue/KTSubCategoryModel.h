@@ -10,6 +10,7 @@
 
 #include "catalogue/BackendRow.h"
 #include "catalogue/KTImageModel.h"
+#include "catalogue/PackPlacement.h"
 #include "platform/Json.h"
 #include "platform/Result.h"
 
@@ -17,7 +18,7 @@ namespace KTDataModel {
 
 class KTSubcategoryAppCategoryModel;
 
-class KTSubCategoryModel {
+class KTSubCategoryModel : public PackPlacement {
   public:
     KTSubCategoryModel() = default;
     // From a pack record of the catalogue document, inside the category with that id.
@@ -30,19 +31,6 @@ class KTSubCategoryModel {
     const std::string& SubCatId() const { return _subCatId; }
     const std::string& SubCatName() const { return _subCatName; }
     const std::string& SubCatDisplayName() const { return _subCatDisplayName; }
-    int SortOrder() const { return _sortOrder; }
-    int SortOrderPopular() const { return _sortOrderPopular; }
-    int VersionNumber() const { return _versionNumber; }
-    int Year() const { return _year; }
-    int Month() const { return _month; }
-    bool IsNew() const { return _isNew; }
-    bool IsLocal() const { return _isLocal; }
-    bool IsPurchaseItem() const { return _isPurchaseItem; }
-    bool IsPopular() const { return _isPopular; }
-    bool IsDailyfreeImage() const { return _isDailyfreeImage; }
-    bool IsPremiumPack() const { return _isPremiumPack; }
-    const std::string& PublishStatus() const { return _publishStatus; }
-    const std::string& ThumbURL() const { return _thumbURL; }
 
     const std::string& DirectoryURL() const { return _directoryURL; }
     void SetDirectoryURL(std::string url) { _directoryURL = std::move(url); }
@@ -70,20 +58,7 @@ class KTSubCategoryModel {
     std::string _subCatId;
     std::string _subCatName;
     std::string _subCatDisplayName;
-    int _sortOrder = 0;
-    int _sortOrderPopular = 0;
-    int _versionNumber = 0;
-    int _year = 0;
-    int _month = 0;
-    bool _isNew = false;
-    bool _isLocal = false;
-    bool _isPurchaseItem = false;
-    bool _isPopular = false;
-    bool _isDailyfreeImage = false;
-    bool _isPremiumPack = false;
-    std::string _publishStatus;
     std::string _directoryURL;
-    std::string _thumbURL;
     std::vector<std::string> _tags;
     std::vector<KTImageModel> _imageModels;
     bool _isDownloadinginProgress = false;

@@ -158,8 +158,8 @@ engine::Routine GameDirector::FetchNewPackThumbnail(std::string url, std::string
     const std::string& body = request.Body();
     auto picture = engine::Texture::Decode(
         std::span(reinterpret_cast<const std::uint8_t*>(body.data()), body.size()), url);
-    if (!picture || !picture.value) {
-        spdlog::warn("new pack: {} is no picture: {}", url, picture.error);
+    if (!picture || !*picture) {
+        spdlog::warn("new pack: {} is no picture: {}", url, picture.message());
         co_return;
     }
     const platform::DataDir& dir = *context_.dataDir;

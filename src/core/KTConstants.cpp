@@ -8,6 +8,7 @@ KTConstants::KTConstants(const KTServiceSettings& settings)
       AWS_ACCESS_KEY_ID(settings.awsAccessKeyId),
       AWS_SECRET_ACCESS_KEY(settings.awsSecretAccessKey),
       STORAGE_HOST(settings.storageHost),
+      STORAGE_ENDPOINT(settings.storageEndpoint),
       CLOUD_FRONT_BASE_URL(settings.cloudFrontBaseUrl),
       SUPPORT_EMAIL(settings.supportEmail) {
     SetBucket(settings.bucket);
@@ -18,6 +19,11 @@ void KTConstants::SetBucket(std::string bucket) {
     AWS_S3_URL_BASE_VIRTUAL_HOSTED = VirtualHostedAddress(BUCKET, STORAGE_HOST);
     AWS_S3_URL_BASE_PATH_HOSTED = PathHostedAddress(BUCKET, STORAGE_HOST);
     AWS_S3_URL = AWS_S3_URL_BASE_VIRTUAL_HOSTED;
+    if (!STORAGE_ENDPOINT.empty()) {
+        std::string base = STORAGE_ENDPOINT;
+        while (!base.empty() && base.back() == '/') base.pop_back();
+        AWS_S3_URL = base + "/" + BUCKET + "/";
+    }
 }
 
 std::string KTConstants::VirtualHostedAddress(std::string_view bucket, std::string_view storageHost) {

@@ -24,6 +24,8 @@ struct KTServiceSettings {
     std::string storageHost;  // host of the storage service, without scheme
     // An S3-compatible storage reached path-style as ENDPOINT/BUCKET/; empty: the host above.
     std::string storageEndpoint;
+    // The pack archives by plain HTTP from the game itself, not through the native downloader.
+    bool plainHttpDownloads = false;
     std::string cloudFrontBaseUrl;  // content delivery base, no closing "/"
     std::string supportEmail;
 };
@@ -161,6 +163,14 @@ class KTConstants {
         "back)";
     static constexpr std::string_view ARCHIVE_MESSAGE_NO =
         "Are you sure you want to return back this pack from the \"ARCHIVE\"?";
+    // What an empty tab of the shop says in place of its rows.
+    static constexpr std::string_view EMPTY_ARCHIVE_MESSAGE =
+        "Nothing in the archive yet.\nPacks you archive from MY PACKS rest here, and you can bring them "
+        "back any time.";
+    static constexpr std::string_view EMPTY_IN_PROGRESS_MESSAGE =
+        "No puzzle in progress.\nStart a picture from one of your packs and it waits here for you.";
+    static constexpr std::string_view EMPTY_OWNED_MESSAGE =
+        "No packs here yet.\nEvery pack in the shop is free: get one and it shows here.";
     static constexpr std::string_view RESTART_MESSAGE = "Are you sure you want to restart?";
     static constexpr std::string_view QUIT_GAME_MESSAGE = "Are you sure you want to quit the game?";
     static constexpr std::string_view LEAVE_GAME_MESSAGE = "Are you sure you want to leave the game?";
@@ -195,9 +205,13 @@ class KTConstants {
     std::string AWS_ACCESS_KEY_ID;
     std::string AWS_SECRET_ACCESS_KEY;
     std::string STORAGE_HOST;
+    // An S3-compatible storage elsewhere; empty: the storage host.
+    std::string STORAGE_ENDPOINT;
     std::string AWS_S3_URL_BASE_VIRTUAL_HOSTED;
     std::string AWS_S3_URL_BASE_PATH_HOSTED;
-    std::string AWS_S3_URL;  // the virtual-hosted address
+    // The virtual-hosted address, or with an endpoint the bucket path-style under it, as the
+    // native downloader reaches it.
+    std::string AWS_S3_URL;
     std::string CLOUD_FRONT_BASE_URL;
     std::string SUPPORT_EMAIL;
 

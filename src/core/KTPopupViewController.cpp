@@ -5,6 +5,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Tween.h"
 #include "engine/draw/Text.h"
+#include "platform/Log.h"
 #include "services/SoundFxManager.h"
 
 namespace {
@@ -68,6 +69,8 @@ void KTPopupViewController::FillTwoButtons(std::string_view title, std::string_v
 }
 
 void KTPopupViewController::SlideIn() {
+    // Which question is up is the first thing to know when taps seem to go nowhere.
+    spdlog::debug("popup: {}", _popupMessage ? _popupMessage->text() : std::string());
     Show(_transparentBG, true);
     engine::Object* panel = _parent.get();
     if (!panel) return;

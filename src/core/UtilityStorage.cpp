@@ -63,11 +63,11 @@ engine::TexturePtr LoadPicture(const DataDir& dir, std::string_view name) {
     auto path = Resolved(dir, name);
     if (!path) return Placeholder();
     auto texture = engine::Texture::Load(path->string());
-    if (!texture || !texture.value) {
-        spdlog::error("app data: the picture {} does not decode: {}", path->string(), texture.error);
+    if (!texture || !*texture) {
+        spdlog::error("app data: the picture {} does not decode: {}", path->string(), texture.message());
         return Placeholder();
     }
-    return texture.value;
+    return *texture;
 }
 
 std::optional<std::string> ReadStored(const DataDir& dir, std::string_view name) {
@@ -185,8 +185,8 @@ platform::Status SaveTexture(const DataDir& dir, const engine::Texture& texture,
         return platform::MakeError(ErrorKind::Refused, "refused the picture name " + std::string(name));
     auto saved = texture.saveJpg(path->string(), kCacheJpgQuality);
     if (!saved) {
-        spdlog::error("app data: could not save the picture {}: {}", path->string(), saved.error);
-        return platform::MakeError(ErrorKind::Io, saved.error);
+        spdlog::error("app data: could not save the picture {}: {}", path->string(), saved.message());
+        return saved.error();
     }
     return {};
 }
@@ -214,8 +214,8 @@ platform::Status SaveTextureToFile(const DataDir& dir, const engine::Texture& te
         return platform::MakeError(ErrorKind::Refused, "refused the picture name " + std::string(name));
     auto saved = texture.savePng(path->string());
     if (!saved) {
-        spdlog::error("app data: could not save the picture {}: {}", path->string(), saved.error);
-        return platform::MakeError(ErrorKind::Io, saved.error);
+        spdlog::error("app data: could not save the picture {}: {}", path->string(), saved.message());
+        return saved.error();
     }
     return {};
 }

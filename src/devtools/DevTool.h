@@ -10,8 +10,8 @@
 // test groups for the rest of the run, flips the shuffle, shows the completion screen, plays the
 // test music, stores a switch to another backend for the next start (and resets it), forces a
 // fresh catalogue download, quits, wipes every preference and logs the player out, optionally
-// asking the next start to log in as another user. Nothing the panel stores changes the running
-// game: the next start reads it.
+// asking the next start to log in as another user; it also shows a tile picture from the content
+// delivery. Nothing the panel stores changes the running game: the next start reads it.
 //
 // It also runs the return step of the collect power-up: once the loose pieces are in the tray,
 // every group of two or more that sticks out of the picture is dragged back inside as a player
@@ -29,6 +29,7 @@ namespace engine {
 class InputField;
 class Text;
 }  // namespace engine
+class ImageDownloadScript;
 class KTTileHandler;
 class PowerUpManager;
 class ToggleSpriteSwapUGUI;
@@ -70,6 +71,9 @@ class DevTool : public engine::Component {
     engine::Handle<ToggleSpriteSwapUGUI> ChangeUserToggle;
     engine::Handle<engine::InputField> UsernameInput;
     engine::Handle<engine::Text> CurrentUsername;
+    // A tile picture fetched from the content delivery each time the panel opens: whether the
+    // delivery answers shows at a glance (a spinner that keeps turning: it does not).
+    engine::Handle<ImageDownloadScript> deliveryCheck;
 
     // The run's one DevTool; none before any was made.
     static DevTool* Instance(engine::World& world);
@@ -122,6 +126,7 @@ class DevTool : public engine::Component {
   private:
     engine::Routine Return(engine::Handle<PowerUpManager> powerUps);
     void FillFields();
+    void CheckDelivery();
     engine::Routine LogoutRoutine();
 
     // The piece the return step holds between its lift and its drop.

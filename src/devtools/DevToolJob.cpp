@@ -63,6 +63,16 @@ engine::Routine DevToolJob::ReadAllRows(ParseQuery query, std::string countError
     }
 }
 
+engine::Routine DevToolJob::SaveOrStop(ParseObject row, std::string failure) {
+    auto saving = Backend().Save(row);
+    while (!saving.IsDone()) co_await nextFrame();
+    if (!saving.IsCompleted()) Stop(failure + ": " + Failure(saving));
+}
+
+void DevToolJob::LogProgress(std::string_view what, std::size_t done, std::size_t total) {
+    if (done % kProgressEvery == 0 || done == total) spdlog::info("{}: {} of {}", what, done, total);
+}
+
 ParseObject DevToolJob::Reference(std::string_view table, const std::string& objectId) {
     return ParseObject::CreateWithoutData(std::string(table), objectId);
 }

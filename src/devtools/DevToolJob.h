@@ -60,6 +60,14 @@ class DevToolJob : public engine::Component {
     engine::Routine ReadAllRows(platform::backend::ParseQuery query, std::string countError,
                                 std::string pageError, std::vector<platform::backend::ParseObject>* rows);
 
+    // Saves one row the job cannot go on without: a failed save stops the job with `failure`,
+    // followed by what the backend said. Rows saved before stay.
+    engine::Routine SaveOrStop(platform::backend::ParseObject row, std::string failure);
+    // A progress line for a long walk, "what: done of total", every kProgressEvery rows and at
+    // the last, so a run of thousands of rows says how far it is without a line a row.
+    static void LogProgress(std::string_view what, std::size_t done, std::size_t total);
+    static constexpr std::size_t kProgressEvery = 100;
+
     // A pointer to a row known only by its table and id.
     static platform::backend::ParseObject Reference(std::string_view table, const std::string& objectId);
     // A row as the catalogue records read it.

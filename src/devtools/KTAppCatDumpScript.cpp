@@ -9,13 +9,6 @@ using platform::backend::ParseObject;
 using platform::backend::ParseQuery;
 namespace column = tables::column;
 
-namespace {
-
-// A progress line every this many saved rows.
-constexpr std::size_t kProgressEvery = 100;
-
-}  // namespace
-
 engine::Routine KTAppCatDumpScript::Run() {
     spdlog::info("Invoking AppCatDump ....");
     return AppCatDump();
@@ -49,15 +42,10 @@ engine::Routine KTAppCatDumpScript::AppCatDump() {
         link.Set(column::kAppObjectId, application);
         link.Set(column::kCategoryObjectId, category);
         link.Set(column::kSortOrderCategory, *order);
-        auto saving = Backend().Save(link);
-        while (!saving.IsDone()) co_await nextFrame();
-        if (!saving.IsCompleted()) {
-            Stop("Error saving record: category " + category.ObjectId() + ": " + Failure(saving));
-            co_return;
-        }
-        ++saved;
-        if (saved % kProgressEvery == 0 || saved == categories.size())
-            spdlog::info("category links saved: {} of {}", saved, categories.size());
+        auto saving = SaveOrStop(link, "Error saving record: category " + category.ObjectId());
+        co_await saving;
+        if (Stopped()) co_return;
+        LogProgress("category links saved", ++saved, categories.size());
         if (saved == categories.size()) spdlog::info("Done");
     }
     Finish();

@@ -9,12 +9,6 @@ using platform::backend::ParseObject;
 using platform::backend::ParseQuery;
 namespace column = tables::column;
 
-namespace {
-
-constexpr std::size_t kProgressEvery = 100;
-
-}  // namespace
-
 engine::Routine KTAppCatSubDumpScript::Run() {
     spdlog::info("Invoking KTAppCatSubDumpScript");
     return AppCatSubDump();
@@ -71,15 +65,10 @@ engine::Routine KTAppCatSubDumpScript::AppCatSubDump() {
         link.SetRest(column::kIsNew, *pack.Raw(column::kIsNew));
         link.Set(column::kAppCategoryObjectId, categoryLinks[at]);
         link.Set(column::kSubcategoryObjectId, pack);
-        auto saving = Backend().Save(link);
-        while (!saving.IsDone()) co_await nextFrame();
-        if (!saving.IsCompleted()) {
-            Stop("Error saving Subcategory_Application_Category row: pack " + id + ": " + Failure(saving));
-            co_return;
-        }
-        ++saved;
-        if (saved % kProgressEvery == 0 || saved == packs.size())
-            spdlog::info("pack links saved: {} of {}", saved, packs.size());
+        auto saving = SaveOrStop(link, "Error saving Subcategory_Application_Category row: pack " + id);
+        co_await saving;
+        if (Stopped()) co_return;
+        LogProgress("pack links saved", ++saved, packs.size());
         if (saved == packs.size()) spdlog::info("Done");
     }
     Finish();

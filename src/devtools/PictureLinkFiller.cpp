@@ -9,12 +9,6 @@ using platform::backend::ParseObject;
 using platform::backend::ParseQuery;
 namespace column = tables::column;
 
-namespace {
-
-constexpr std::size_t kProgressEvery = 100;
-
-}  // namespace
-
 engine::Routine PictureLinkFiller::ReadPicturesAndPackLinks() {
     std::vector<ParseObject> rows;
     auto readingPictures = ReadAllRows(ParseQuery(std::string(tables::kImages)),
@@ -63,7 +57,7 @@ void PictureLinkFiller::Missed(const Picture& picture, std::string_view why) {
 }
 
 void PictureLinkFiller::Progress(std::size_t done, std::size_t total) const {
-    if (done % kProgressEvery == 0 || done == total) spdlog::info("pictures done: {} of {}", done, total);
+    LogProgress("pictures done", done, total);
 }
 
 void PictureLinkFiller::EndWalk(std::size_t linked) {

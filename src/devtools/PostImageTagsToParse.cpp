@@ -7,7 +7,6 @@
 namespace devtools {
 
 using platform::Json;
-using platform::backend::ParseObject;
 using platform::backend::ParseQuery;
 namespace column = tables::column;
 namespace json = platform::json;
@@ -15,7 +14,6 @@ namespace json = platform::json;
 namespace {
 
 constexpr std::string_view kUniqueId = "Unique ID";
-constexpr std::string_view kTags = "Tags";
 
 }  // namespace
 
@@ -27,10 +25,7 @@ PostImageTagsToParse::Dictionary PostImageTagsToParse::ReadSheet(const Json& she
             ImageTags tags;
             tags.uniqueID = json::Text(entry, kUniqueId);
             if (tags.uniqueID.empty()) continue;
-            if (auto list = entry.find(kTags); list != entry.end() && list->is_array()) {
-                tags.tags.emplace();
-                for (const auto& tag : *list) tags.tags->push_back(CleanTag(json::TextOf(tag)));
-            }
+            tags.tags = SheetTags(entry);
             kept.push_back(std::move(tags));
         }
         dictionary[packId] = std::move(kept);
@@ -55,11 +50,8 @@ engine::Routine PostImageTagsToParse::Run() {
 }
 
 engine::Routine PostImageTagsToParse::LoadJson() {
-    auto sheet = ReadSheetFile(TAGS_FILE_PATH);
-    if (!sheet) {
-        Stop(sheet.message());
-        co_return;
-    }
+    auto sheet = LoadSheet(TAGS_FILE_PATH);
+    if (!sheet) co_return;
     dictionary = ReadSheet(*sheet);
     spdlog::info(" JSON loaded ");
     auto getSubcategories = GetSubcategories();
@@ -68,11 +60,9 @@ engine::Routine PostImageTagsToParse::LoadJson() {
 
 engine::Routine PostImageTagsToParse::GetSubcategories() {
     if (!uploadSingleSubcategoryTags) {
-        auto reading = ReadAllRows(ParseQuery(std::string(tables::kSubCategory)), "GetCategories  : Faulted",
-                                   "GetCategories  : Faulted", &subCategoriesList);
+        auto reading = ReadAllPacks(&subCategoriesList);
         co_await reading;
         if (Stopped()) co_return;
-        spdlog::info(" All Subcategories fetched from server ");
     } else if (subcategoryId.empty()) {
         spdlog::warn("no pack named (--pack ID, or --all-packs): the sheet was read and nothing is uploaded");
         Finish();
@@ -128,12 +118,8 @@ engine::Routine PostImageTagsToParse::UpdateTags() {
             }
             auto tags = GetTags(entries->second, std::to_string(*number));
             if (!tags || tags->empty()) continue;
-            auto current = picture.GetStringList(column::kTags);
-            if (current && !current->empty()) continue;
-            ParseObject row = picture;
-            row.Set(column::kTags, *tags);
-            auto saveCall = SaveCall(row);
-            co_await saveCall;
+            auto filling = FillTags(picture, std::move(*tags));
+            co_await filling;
         }
         spdlog::info("pack {}: {} pictures tagged", pack.ObjectId(), saved_ - before);
     }

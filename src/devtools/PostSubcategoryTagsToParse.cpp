@@ -8,7 +8,6 @@
 namespace devtools {
 
 using platform::Json;
-using platform::backend::ParseObject;
 using platform::backend::ParseQuery;
 namespace column = tables::column;
 namespace json = platform::json;
@@ -16,7 +15,6 @@ namespace json = platform::json;
 namespace {
 
 constexpr std::string_view kSubcategoryId = "Subcategory ID";
-constexpr std::string_view kTags = "Tags";
 
 }  // namespace
 
@@ -28,8 +26,7 @@ PostSubcategoryTagsToParse::Dictionary PostSubcategoryTagsToParse::ReadSheet(
             SubcategoryTags tags;
             tags.subcategoryID = json::Text(entry, kSubcategoryId);
             if (tags.subcategoryID.empty()) continue;
-            if (auto list = entry.find(kTags); list != entry.end() && list->is_array())
-                for (const auto& tag : *list) tags.tags.push_back(CleanTag(json::TextOf(tag)));
+            tags.tags = SheetTags(entry).value_or(std::vector<std::string>{});
             // The first entry of a pack is the one that counts: a later one is a slip of the sheet's
             // author, and must not quietly undo the first.
             if (!dictionary.emplace(tags.subcategoryID, std::move(tags.tags)).second && repeated)
@@ -49,11 +46,8 @@ engine::Routine PostSubcategoryTagsToParse::Run() {
 }
 
 engine::Routine PostSubcategoryTagsToParse::LoadJson() {
-    auto sheet = ReadSheetFile(TAGS_FILE_PATH);
-    if (!sheet) {
-        Stop(sheet.message());
-        co_return;
-    }
+    auto sheet = LoadSheet(TAGS_FILE_PATH);
+    if (!sheet) co_return;
     std::vector<std::string> repeated;
     dictionary = ReadSheet(*sheet, &repeated);
     for (const auto& id : repeated)
@@ -65,11 +59,9 @@ engine::Routine PostSubcategoryTagsToParse::LoadJson() {
 }
 
 engine::Routine PostSubcategoryTagsToParse::GetSubcategories() {
-    auto reading = ReadAllRows(ParseQuery(std::string(tables::kSubCategory)), "GetCategories  : Faulted",
-                               "GetCategories  : Faulted", &subCategoriesList);
+    auto reading = ReadAllPacks(&subCategoriesList);
     co_await reading;
     if (Stopped()) co_return;
-    spdlog::info(" All Subcategories fetched from server ");
     auto updateTags = UpdateTags();
     co_await updateTags;
 }
@@ -81,12 +73,8 @@ engine::Routine PostSubcategoryTagsToParse::UpdateTags() {
         auto tags = dictionary.find(pack.ObjectId());
         if (tags == dictionary.end() || tags->second.empty()) continue;
         spdlog::info(" Subcategory found \"{}\"in JSON List ", pack.ObjectId());
-        auto current = pack.GetStringList(column::kTags);
-        if (current && !current->empty()) continue;
-        ParseObject row = pack;
-        row.Set(column::kTags, tags->second);
-        auto saveCall = SaveCall(row);
-        co_await saveCall;
+        auto filling = FillTags(pack, tags->second);
+        co_await filling;
     }
     EndWalk();
 }

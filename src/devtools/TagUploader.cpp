@@ -1,5 +1,7 @@
 #include "devtools/TagUploader.h"
 
+#include "devtools/CatalogueTables.h"
+#include "devtools/TagText.h"
 #include "platform/DataDir.h"
 #include "platform/Log.h"
 
@@ -8,6 +10,14 @@ namespace devtools {
 using platform::ErrorKind;
 using platform::Json;
 using platform::MakeError;
+using platform::backend::ParseObject;
+using platform::backend::ParseQuery;
+
+namespace {
+
+constexpr std::string_view kTags = "Tags";
+
+}  // namespace
 
 platform::Result<Json> TagUploader::ReadSheetFile(const std::string& path) {
     auto bytes = platform::ReadWholeFile(path, kMaxSheetBytes);
@@ -26,6 +36,38 @@ platform::Result<Json> TagUploader::ReadSheetFile(const std::string& path) {
                                                          "\" holds an entry that is no object");
     }
     return std::move(*sheet);
+}
+
+std::optional<std::vector<std::string>> TagUploader::SheetTags(const Json& entry) {
+    auto list = entry.find(kTags);
+    if (list == entry.end() || !list->is_array()) return std::nullopt;
+    std::vector<std::string> tags;
+    for (const auto& tag : *list) tags.push_back(CleanTag(platform::json::TextOf(tag)));
+    return tags;
+}
+
+std::optional<Json> TagUploader::LoadSheet(const std::string& path) {
+    auto sheet = ReadSheetFile(path);
+    if (!sheet) {
+        Stop(sheet.message());
+        return std::nullopt;
+    }
+    return std::move(*sheet);
+}
+
+engine::Routine TagUploader::ReadAllPacks(std::vector<ParseObject>* packs) {
+    auto reading = ReadAllRows(ParseQuery(std::string(tables::kSubCategory)), "GetCategories  : Faulted",
+                               "GetCategories  : Faulted", packs);
+    co_await reading;
+    if (!Stopped()) spdlog::info(" All Subcategories fetched from server ");
+}
+
+engine::Routine TagUploader::FillTags(ParseObject row, std::vector<std::string> tags) {
+    // Tags a row has already were set by hand or by an earlier run, and are never overwritten.
+    if (auto current = row.GetStringList(tables::column::kTags); current && !current->empty()) co_return;
+    row.Set(tables::column::kTags, tags);
+    auto saveCall = SaveCall(std::move(row));
+    co_await saveCall;
 }
 
 engine::Routine TagUploader::SaveCall(platform::backend::ParseObject row) {

@@ -14,6 +14,7 @@
 namespace local {
 
 using platform::DateTime;
+using platform::HeaderValue;
 using platform::HttpRequest;
 using platform::Json;
 namespace json = platform::json;
@@ -39,18 +40,6 @@ Answer Error(int status, int code, std::string message) {
 
 Answer Ok(const Json& body, int status = 200) {
     return {status, body.dump()};
-}
-
-std::string Header(const HttpRequest& request, std::string_view name) {
-    for (const auto& h : request.headers) {
-        if (h.name.size() != name.size()) continue;
-        bool same = true;
-        for (std::size_t i = 0; i < name.size() && same; ++i)
-            same = std::tolower(static_cast<unsigned char>(h.name[i])) ==
-                   std::tolower(static_cast<unsigned char>(name[i]));
-        if (same) return h.value;
-    }
-    return {};
 }
 
 bool IsTyped(const Json& v, std::string_view type) {
@@ -234,17 +223,17 @@ LocalService::Answer LocalService::Rest(const HttpRequest& request, const std::s
     }
 
     // The application and one of its keys, as the backend checks them before anything else.
-    if (Header(request, "X-Parse-Application-Id") != connection_.applicationId)
+    if (HeaderValue(request, "X-Parse-Application-Id") != connection_.applicationId)
         return {403, R"({"error":"unauthorized"})"};
-    std::string masterKey = Header(request, "X-Parse-Master-Key");
+    std::string masterKey = HeaderValue(request, "X-Parse-Master-Key");
     call.master = !masterKey.empty() && masterKey == connection_.masterKey;
-    bool keyed = call.master || Header(request, "X-Parse-Windows-Key") == connection_.clientKey ||
-                 Header(request, "X-Parse-REST-API-Key") == connection_.restKey;
+    bool keyed = call.master || HeaderValue(request, "X-Parse-Windows-Key") == connection_.clientKey ||
+                 HeaderValue(request, "X-Parse-REST-API-Key") == connection_.restKey;
     if (!keyed) return {403, R"({"error":"unauthorized"})"};
 
     bool isFileUpload = call.method == "POST" && call.segments.size() == 2 && call.segments[0] == "files";
     if (!isFileUpload && request.method == platform::HttpMethod::Post) {
-        std::string type = Header(request, "Content-Type");
+        std::string type = HeaderValue(request, "Content-Type");
         type = type.substr(0, type.find(';'));
         bool looksJson = !request.body.empty() && request.body[0] == '{';
         if (type == "application/x-www-form-urlencoded" || (type.empty() && !looksJson)) {
@@ -261,7 +250,7 @@ LocalService::Answer LocalService::Rest(const HttpRequest& request, const std::s
         }
     }
 
-    std::string token = Header(request, "X-Parse-Session-Token");
+    std::string token = HeaderValue(request, "X-Parse-Session-Token");
     if (!token.empty()) {
         call.userId = rows_.SessionUser(token, options_.clock->NowUtc().UnixMilliseconds());
         if (!call.userId) return Error(400, 209, "Invalid session token");
@@ -525,7 +514,7 @@ LocalService::Answer LocalService::Files(RestCall& call) {
                      });
         if (!valid) return Error(400, 122, "Filename contains invalid characters.");
         std::string stored = rows_.NewFilePrefix() + "_" + name;
-        std::string type = Header(*call.request, "Content-Type");
+        std::string type = HeaderValue(*call.request, "Content-Type");
         if (auto put =
                 rows_.PutFile(stored, {type.empty() ? "application/octet-stream" : type, call.request->body});
             !put)

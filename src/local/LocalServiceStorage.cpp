@@ -11,6 +11,7 @@
 
 namespace local {
 
+using platform::HeaderValue;
 using platform::HttpRequest;
 
 namespace {
@@ -20,18 +21,6 @@ using Answer = LocalService::Answer;
 Answer StorageError(int status, std::string_view code, std::string_view message) {
     return {status, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Error><Code>" + std::string(code) +
                         "</Code><Message>" + std::string(message) + "</Message></Error>"};
-}
-
-std::string Header(const HttpRequest& request, std::string_view name) {
-    for (const auto& h : request.headers) {
-        if (h.name.size() != name.size()) continue;
-        bool same = true;
-        for (std::size_t i = 0; i < name.size() && same; ++i)
-            same = std::tolower(static_cast<unsigned char>(h.name[i])) ==
-                   std::tolower(static_cast<unsigned char>(name[i]));
-        if (same) return h.value;
-    }
-    return {};
 }
 
 // "Wed, 05 Mar 2031 12:00:00 GMT", the only form the game writes.
@@ -69,8 +58,8 @@ LocalService::Answer LocalService::Storage(const HttpRequest& request, const std
     if (request.method != platform::HttpMethod::Get)
         return StorageError(405, "MethodNotAllowed",
                             "The specified method is not allowed against this resource.");
-    std::string date = Header(request, "x-amz-date");
-    std::string authorization = Header(request, "Authorization");
+    std::string date = HeaderValue(request, "x-amz-date");
+    std::string authorization = HeaderValue(request, "Authorization");
     std::string prefix = "AWS " + connection_.accessKeyId + ":";
     if (date.empty() || authorization.rfind("AWS ", 0) != 0)
         return StorageError(403, "AccessDenied", "Access Denied");

@@ -25,6 +25,8 @@ class IKTShopScreen {
     virtual void ReturnFromPackPage() = 0;
     // The device back key while the shop front shows.
     virtual void BackButtonPressed() = 0;
+    // The player's account changed while the shop shows: the tab on screen is built again.
+    virtual void ReloadStore() = 0;
 };
 
 class IKTPackPage {

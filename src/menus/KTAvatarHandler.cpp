@@ -67,14 +67,14 @@ engine::Routine KTAvatarHandler::SaveFacebookImageToDirectory(std::string imageN
     const std::string& body = request.Body();
     auto photo = engine::Texture::Decode(
         std::span(reinterpret_cast<const std::uint8_t*>(body.data()), body.size()), url);
-    if (!photo || !photo.value) {
+    if (!photo || !*photo) {
         // A reply that is no picture is no photo: nothing is kept, and the next open asks again.
-        spdlog::warn("profile photo {}: not a picture: {}", url, photo.error);
+        spdlog::warn("profile photo {}: not a picture: {}", url, photo.message());
         co_return;
     }
-    if (auto saved = Utility::SaveTextureToFile(*hub->Context().dataDir, *photo.value, imageName); !saved)
+    if (auto saved = Utility::SaveTextureToFile(*hub->Context().dataDir, **photo, imageName); !saved)
         spdlog::warn("profile photo: could not keep {}: {}", imageName, saved.message());
-    ShowPhoto(photo.value);
+    ShowPhoto(*photo);
 }
 
 void KTAvatarHandler::ShowPhoto(const engine::TexturePtr& photo) {

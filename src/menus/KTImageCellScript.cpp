@@ -49,11 +49,11 @@ engine::TexturePtr Decoded(const platform::HttpHandle& request, const std::strin
     const std::string& body = request.Body();
     auto picture = engine::Texture::Decode(
         std::span(reinterpret_cast<const std::uint8_t*>(body.data()), body.size()), url);
-    if (!picture || !picture.value) {
-        spdlog::warn("collection: thumbnail {}: not a picture: {}", url, picture.error);
+    if (!picture || !*picture) {
+        spdlog::warn("collection: thumbnail {}: not a picture: {}", url, picture.message());
         return nullptr;
     }
-    return picture.value;
+    return *picture;
 }
 
 }  // namespace
@@ -384,6 +384,8 @@ void KTImageCellScript::ShowDifficultyPopup(Pack model, int imageId) {
     GameDirector* hub = GameDirector::Instance(world());
     KTMyCollectionMenu* menu = collectionMenuRef.get();
     if (!hub) return;
+    // A tap on a cell that is still sliding in does nothing; this line tells the two apart.
+    spdlog::debug("collection: picture {} of {} chosen", imageId, model ? model->SubCatName() : "no pack");
     std::optional<menus::RandomPicture> random;
     if (menu && menu->fortuneImageModel) random = menus::RandomPicture{hub->day, menu->basicFreeCategory};
     menus::WritePuzzleHandOff(*hub, menus::MakePuzzleHandOff(model, imageId, _imageModel, random));

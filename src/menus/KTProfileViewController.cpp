@@ -13,6 +13,7 @@
 #include "engine/core/World.h"
 #include "engine/draw/Text.h"
 #include "engine/ui/widgets/Button.h"
+#include "menus/IKTShopScreens.h"
 #include "menus/KTAvatarHandler.h"
 #include "menus/KTMainMenuHudController.h"
 #include "menus/KTSettingScreenController.h"
@@ -173,6 +174,11 @@ void KTProfileViewController::FacebookResponse(const ResponseObject& responseObj
         hub->Preferences().SetInt(KTConstants::FACEBOOK_LOGIN, 1);
         title = KTConstants::HURRAY_TITLE;
         UpdateProfileDisplay();
+        // The packs the account brings change what the shop's tabs hold.
+        engine::Object* shopPanel = menus::ScreenPanel(world(), menus::kShopCanvas, menus::kMainShopPanel);
+        if (IKTShopScreen* shop = menus::ShopScreen(world());
+            shop && shopPanel && shopPanel->activeInHierarchy())
+            shop->ReloadStore();
     }
     hub->IsFacebookConnect = false;
     if (KTPopupController* popups = KTPopupController::Instance(world()))

@@ -80,14 +80,14 @@ engine::Routine KTSubcategoryCellScript::DownloadImage(std::string imageURL) {
     const std::string& body = request.Body();
     auto picture = engine::Texture::Decode(
         std::span(reinterpret_cast<const std::uint8_t*>(body.data()), body.size()), imageURL);
-    if (!picture || !picture.value) {
+    if (!picture || !*picture) {
         spdlog::warn("pack cell: thumbnail {}: not a picture", imageURL);
         co_return;
     }
     SetShown(indicator, false);
     if (engine::RawImage* shown = image.get()) {
         shown->object().setActive(true);
-        menus::ShowPicture(*shown, picture.value);
+        menus::ShowPicture(*shown, *picture);
     }
     SetShown(lock1, isLocked);
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace platform {
@@ -33,6 +34,10 @@ struct HttpRequest {
     std::uint64_t maxBodyBytes = 64ull << 20;  // for answers kept in memory
     std::uint64_t maxFileBytes = 4ull << 30;   // for downloads into a file
 };
+
+// The value of the request's first header of that name, names compared without case as HTTP
+// does; empty when there is none.
+std::string HeaderValue(const HttpRequest& request, std::string_view name);
 
 // How far a transfer has come: total is 0 while the size is unknown.
 struct HttpProgress {

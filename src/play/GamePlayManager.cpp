@@ -10,6 +10,7 @@
 #include "core/KTPopupController.h"
 #include "core/KTRunContext.h"
 #include "core/UtilityStorage.h"
+#include "devtools/DevTool.h"
 #include "engine/core/Tween.h"
 #include "engine/core/World.h"
 #include "engine/draw/Canvas.h"
@@ -339,6 +340,11 @@ bool GamePlayManager::PowerUpAnimationCompleted() const {
 
 engine::Canvas* GamePlayManager::CanvasSort() {
     return canvasSort.get();
+}
+
+bool GamePlayManager::ShufflesTray() const {
+    const DevTool* devTool = DevTool::Instance(world());
+    return !devTool || devTool->shuffle;
 }
 
 FBListViewController* GamePlayManager::InventoryTiles() {

@@ -148,6 +148,7 @@ class GamePlayManager : public engine::Component,
     void SetIsPiece(bool piece) override { isPiece = piece; }
     engine::Canvas* CanvasSort() override;
     FBListViewController* InventoryTiles() override;
+    bool ShufflesTray() const override;
 
     // --- IKTRunningPuzzle. ---
     const board::BoardState* BoardForSave() const override;

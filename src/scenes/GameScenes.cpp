@@ -1,7 +1,13 @@
 #include "scenes/GameScenes.h"
 
+#include <functional>
+#include <string>
+
 #include "core/KTConstants.h"
+#include "core/KTSmallWidgets.h"
 #include "core/LoadLevel.h"
+#include "engine/core/Object.h"
+#include "engine/core/Scene.h"
 #include "engine/core/World.h"
 #include "scenes/menu/MenuTemplates.h"
 #include "scenes/puzzle/PuzzleLayout.h"
@@ -10,18 +16,28 @@
 
 namespace scenes {
 
+namespace {
+
+// Registers a scene whose first root carries its name, so that a look at the tree in a log or a
+// debugger tells which scene an object came from.
+void Register(engine::World& world, std::string_view name, std::function<void(engine::Scene&)> build) {
+    world.registerScene(std::string(name), [name = std::string(name), build](engine::Scene& scene) {
+        build(scene);
+        if (scene.rootCount() > 0) scene.root(0).add<MenuNode>().sceneName = name;
+    });
+}
+
+}  // namespace
+
 void RegisterGameScenes(engine::World& world, const KTRunContext& context) {
-    world.registerScene(kLoadingScene,
-                        [&context](engine::Scene& scene) { BuildLoadingScene(scene, context); });
-    world.registerScene(std::string(KTConstants::EMPTY_SCENE),
-                        [](engine::Scene& scene) { BuildTransitScene(scene, "PuzzleScene"); });
-    world.registerScene(std::string(KTConstants::EMPTY_SCENE_1),
-                        [](engine::Scene& scene) { BuildTransitScene(scene, "MenuScene"); });
-    world.registerScene(std::string(KTConstants::MENU_SCENE),
-                        [](engine::Scene& scene) { BuildMenuScene(scene); });
+    Register(world, kLoadingScene, [&context](engine::Scene& scene) { BuildLoadingScene(scene, context); });
+    Register(world, KTConstants::EMPTY_SCENE,
+             [](engine::Scene& scene) { BuildTransitScene(scene, "PuzzleScene"); });
+    Register(world, KTConstants::EMPTY_SCENE_1,
+             [](engine::Scene& scene) { BuildTransitScene(scene, "MenuScene"); });
+    Register(world, KTConstants::MENU_SCENE, [](engine::Scene& scene) { BuildMenuScene(scene); });
     RegisterPopupTemplate(world);
-    world.registerScene(std::string(KTConstants::PUZZLE_SCENE),
-                        [](engine::Scene& scene) { BuildPuzzleScene(scene); });
+    Register(world, KTConstants::PUZZLE_SCENE, [](engine::Scene& scene) { BuildPuzzleScene(scene); });
     RegisterBoardTemplates(world);
     RegisterPlayTemplates(world);
     menu::RegisterMenuTemplates(world);

@@ -38,14 +38,12 @@ void KTRecommendationService::InitRecommendations() {
 
 void KTRecommendationService::UpdateRecommendationsOnStart() {
     recommendations_->UpdateRecommendationsOnStart();
-    if (GameDirector* hub = object().get<GameDirector>())
-        hub->recommendationBanner = recommendations_->RecommendationBanner();
+    ShareTheme();
 }
 
 void KTRecommendationService::UpdateRecommendationState() {
     recommendations_->UpdateRecommendationState();
-    if (GameDirector* hub = object().get<GameDirector>())
-        hub->recommendationBanner = recommendations_->RecommendationBanner();
+    ShareTheme();
 }
 
 void KTRecommendationService::UpdateRecommendationsOnPurchasePack(std::string_view packId) {
@@ -58,6 +56,13 @@ void KTRecommendationService::SetBrowsingHistoryOnPurchase(std::string_view pack
 
 void KTRecommendationService::SaveRecommendationState() {
     recommendations_->SaveRecommendationState();
+    // The top-up after a pack got may bring packs of another theme.
+    ShareTheme();
+}
+
+void KTRecommendationService::ShareTheme() {
+    if (GameDirector* hub = object().get<GameDirector>())
+        hub->recommendationBanner = recommendations_->RecommendationBanner();
 }
 
 void KTRecommendationService::SetBrowsingHistory(std::string_view packId, double seconds) {

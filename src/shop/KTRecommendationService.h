@@ -41,6 +41,9 @@ class KTRecommendationService : public engine::Component,
     KTRecommendationController& Recommendations() { return *recommendations_; }
 
   private:
+    // The hub's copy of the Recommended row's theme word, which the row reads when it is built.
+    void ShareTheme();
+
     std::unique_ptr<CatalogueSearch> search_;
     std::unique_ptr<KTRecommendationController> recommendations_;
 };

@@ -14,11 +14,11 @@ engine::TexturePtr ReadCached(engine::World& world, std::string_view file) {
     auto path = Folder(world)->Resolve(file);
     if (!path) return nullptr;
     auto loaded = engine::Texture::Load(path->string());
-    if (!loaded || !loaded.value) {
-        spdlog::warn("shop: cached picture {} does not read: {}", path->string(), loaded.error);
+    if (!loaded || !*loaded) {
+        spdlog::warn("shop: cached picture {} does not read: {}", path->string(), loaded.message());
         return nullptr;
     }
-    return loaded.value;
+    return *loaded;
 }
 
 bool IsCached(engine::World& world, std::string_view file) {
@@ -39,11 +39,11 @@ engine::TexturePtr TakePicture(const platform::HttpHandle& request, std::string_
     const std::string& body = request.Body();
     auto picture = engine::Texture::Decode(
         std::span(reinterpret_cast<const std::uint8_t*>(body.data()), body.size()), std::string(address));
-    if (!picture || !picture.value) {
-        spdlog::warn("shop: {} is no picture: {}", address, picture.error);
+    if (!picture || !*picture) {
+        spdlog::warn("shop: {} is no picture: {}", address, picture.message());
         return nullptr;
     }
-    return picture.value;
+    return *picture;
 }
 
 void StoreCached(engine::World& world, std::string_view file, const platform::HttpHandle& request) {

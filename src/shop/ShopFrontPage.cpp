@@ -2,6 +2,7 @@
 // plan of ShopRules; the pooled tiles they place; and the clearing that every way off a page
 // goes through.
 #include <algorithm>
+#include <utility>
 
 #include "catalogue/KTMetaDataModel.h"
 #include "catalogue/KTSubCategoryModel.h"
@@ -13,16 +14,19 @@
 #include "core/UtilityStorage.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
+#include "engine/draw/RawImage.h"
 #include "engine/draw/Text.h"
 #include "engine/ui/scroll/ScrollRect.h"
 #include "engine/ui/widgets/Toggle.h"
 #include "engine/ui/widgets/ToggleGroup.h"
+#include "menus/PictureFill.h"
 #include "platform/DataDir.h"
 #include "platform/Log.h"
 #include "platform/PrefStore.h"
 #include "play/KTPuzzleStatesModel.h"
 #include "search/KTRecommendationController.h"
 #include "shop/KTRecommendationService.h"
+#include "shop/PictureFetch.h"
 #include "shop/ShopPromotionUGUI.h"
 #include "shop/ShopServices.h"
 #include "shop/ShopSubcategoryUGUI.h"
@@ -118,6 +122,9 @@ void ShopViewControllerUGUI::BeginBuild(shop::ShopTab tab) {
 engine::Routine ShopViewControllerUGUI::BuildPage(shop::ShopTab tab) {
     KTDataModel::KTMetaDataModel* catalogue = shop::Catalogue(world());
     if (!catalogue) co_return;
+    // A page built after a tap on its tab sends the tab's event once it is whole; a page left
+    // half built sends none.
+    const bool tapped = std::exchange(tabEventPending_, false);
     if (tab == shop::ShopTab::All) ShowWhatsNew();
     const shop::PagePlan plan = tab == shop::ShopTab::All ? shop::FrontPage(*catalogue, Facts())
                                                           : shop::FilteredPage(*catalogue, Facts(), tab);
@@ -128,6 +135,7 @@ engine::Routine ShopViewControllerUGUI::BuildPage(shop::ShopTab tab) {
     // later ones are still being made.
     verticalScrollViewHeight = plan.ContentHeight();
     SetGridHeight(verticalScrollViewHeight);
+    if (plan.rows.empty()) ShowEmptyTab(tab, plan.RowY(0));
     for (std::size_t slot = 0; slot < plan.rows.size(); ++slot) {
         const shop::RowPlan& row = plan.rows[slot];
         const char* name = row.kind == shop::RowKind::Carousel ? kCarouselTemplate
@@ -144,6 +152,7 @@ engine::Routine ShopViewControllerUGUI::BuildPage(shop::ShopTab tab) {
             if (row.kind == shop::RowKind::Recommended) {
                 made->setName("Recommended");
                 isRecommendedForYouCreated = true;
+                ShowRecommendedTheme(*made);
             }
             FillRow(*made, row);
         }
@@ -157,6 +166,7 @@ engine::Routine ShopViewControllerUGUI::BuildPage(shop::ShopTab tab) {
             scroll->setVerticalNormalizedPosition(previousVerticalNormalizedPosition);
         backFromSubcategory = false;
     }
+    if (tapped) SendTabEvent(tab);
 }
 
 engine::Object* ShopViewControllerUGUI::MakeRow(const char* templateName, float y) {
@@ -218,10 +228,43 @@ void ShopViewControllerUGUI::PlaceTile(engine::Object& panel, float x, const Pac
     tile->transform().setAnchoredPosition({x, shop::kTileTop});
     if (auto* view = tile->get<ShopSubcategoryUGUI>()) {
         view->shopController = engine::Handle<ShopViewControllerUGUI>(this);
-        view->ShowArchiveButton(archive);
         view->UpdateFields(pack, element);
         view->ShowArchiveButton(archive);
     }
+}
+
+void ShopViewControllerUGUI::ShowEmptyTab(shop::ShopTab tab, float y) {
+    const std::string_view message = tab == shop::ShopTab::Archive ? KTConstants::EMPTY_ARCHIVE_MESSAGE
+                                     : tab == shop::ShopTab::InProgress
+                                         ? KTConstants::EMPTY_IN_PROGRESS_MESSAGE
+                                     : tab == shop::ShopTab::Owned ? KTConstants::EMPTY_OWNED_MESSAGE
+                                                                   : std::string_view();
+    if (message.empty()) return;
+    // It stands where the first row would, and moves aside like one for the search results.
+    engine::Object* empty = MakeRow(kEmptyTabTemplate, y);
+    if (!empty) return;
+    if (engine::Object* line = empty->find(kEmptyTabText))
+        if (auto* text = line->get<engine::Text>()) text->setText(std::string(message));
+    categories.push_back(empty->handle());
+    verticalScrollViewHeight = std::max(verticalScrollViewHeight, shop::kRowPitch);
+    SetGridHeight(verticalScrollViewHeight);
+}
+
+void ShopViewControllerUGUI::ShowRecommendedTheme(engine::Object& row) {
+    GameDirector* hub = shop::Hub(world());
+    if (!hub || hub->recommendationBanner.empty()) return;
+    engine::Object* art = row.find(kRowThemeName);
+    auto* raw = art ? art->get<engine::RawImage>() : nullptr;
+    if (!raw) return;
+    const std::string file = std::string(kThemeFolder) + hub->recommendationBanner + ".png";
+    engine::TexturePtr picture = shop::ReadCached(world(), file);
+    if (!picture) {
+        // The row reads well on the plain ground too; the art is only missing from this install.
+        spdlog::warn("shop: no theme art {}", file);
+        return;
+    }
+    menus::ShowPicture(*raw, picture);
+    art->setActive(true);
 }
 
 void ShopViewControllerUGUI::FillCarousel(engine::Object& row) {

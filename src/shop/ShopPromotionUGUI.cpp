@@ -1,8 +1,5 @@
 #include "shop/ShopPromotionUGUI.h"
 
-#include <algorithm>
-#include <cctype>
-
 #include "catalogue/KTBundleItemModel.h"
 #include "catalogue/KTMetaDataModel.h"
 #include "catalogue/KTNetworkController.h"
@@ -16,6 +13,8 @@
 #include "engine/draw/Text.h"
 #include "menus/PictureFill.h"
 #include "platform/HttpClient.h"
+#include "platform/Log.h"
+#include "platform/Unicode.h"
 #include "services/KTAmplitude.h"
 #include "shop/PictureFetch.h"
 #include "shop/PictureTurns.h"
@@ -23,12 +22,6 @@
 #include "shop/ShopViewControllerUGUI.h"
 
 namespace {
-
-std::string Upper(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return text;
-}
 
 void SetText(engine::Handle<engine::Text>& text, const std::string& value) {
     if (engine::Text* t = text.get()) t->setText(value);
@@ -52,6 +45,7 @@ void ShopPromotionUGUI::UpdateFields(const KTDataModel::KTPromotionModel& promot
     }
     if (engine::RawImage* raw = image.get()) raw->setEnabled(false);
     if (engine::Object* spinner = indicator.get()) spinner->setActive(true);
+    if (engine::Object* face = unavailable.get()) face->setActive(false);
     const bool connected = shop::Connected(world());
     if (promotion.IsBundleItem()) {
         KTDataModel::KTMetaDataModel* catalogue = shop::Catalogue(world());
@@ -68,7 +62,7 @@ void ShopPromotionUGUI::UpdateFields(const KTDataModel::KTPromotionModel& promot
         _subcatModel = std::move(pack);
         if (!_subcatModel) return;
         localName = _subcatModel->SubCatName();
-        SetText(title, Upper(_subcatModel->SubCatDisplayName()));
+        SetText(title, platform::text::ToUpper(_subcatModel->SubCatDisplayName()));
         SetText(puzzleCount, std::to_string(_subcatModel->GetImageModels().size()) + " puzzles");
         isOwned = shop::InPackList(world(), *_subcatModel);
         if (_subcatModel->isPromotionThumbDownloaded || !connected) {
@@ -86,18 +80,30 @@ void ShopPromotionUGUI::UpdateFields(const KTDataModel::KTPromotionModel& promot
 engine::Routine ShopPromotionUGUI::LoadLocalImage() {
     co_await seconds(kCacheDelay);
     while (!shop::TakePictureTurn(world())) co_await nextFrame();
-    ShowPicture(shop::ReadCached(world(), CacheFile()));
+    engine::TexturePtr picture = shop::ReadCached(world(), CacheFile());
+    if (!picture) {
+        ShowUnavailable("nothing usable is cached");
+        co_return;
+    }
+    ShowPicture(picture);
 }
 
 engine::Routine ShopPromotionUGUI::DownloadImage(std::string address) {
     GameDirector* hub = shop::Hub(world());
     KTNetworkPlugin::KTNetworkController* network = hub ? hub->Network() : nullptr;
-    if (!network || address.empty()) co_return;
+    if (!network || address.empty()) {
+        ShowUnavailable(address.empty() ? "the promotion names no picture" : "no network");
+        co_return;
+    }
     platform::HttpHandle request = network->Http().Get(address);
     while (!request.IsDone()) co_await nextFrame();
     while (!shop::TakePictureTurn(world())) co_await nextFrame();
     engine::TexturePtr picture = shop::TakePicture(request, address);
-    if (!picture) co_return;  // the spinner stays; the next build tries again
+    if (!picture) {
+        // Nothing is cached, so the next build of the row tries again.
+        ShowUnavailable(address);
+        co_return;
+    }
     ShowPicture(picture);
     shop::StoreCached(world(), CacheFile(), request);
     if (_subcatModel) _subcatModel->isPromotionThumbDownloaded = true;
@@ -111,10 +117,17 @@ engine::Routine ShopPromotionUGUI::DownloadImage(std::string address) {
 void ShopPromotionUGUI::ShowPicture(engine::TexturePtr picture) {
     if (!picture) return;
     if (engine::Object* spinner = indicator.get()) spinner->setActive(false);
+    if (engine::Object* face = unavailable.get()) face->setActive(false);
     if (engine::RawImage* raw = image.get()) {
         raw->setEnabled(true);
         menus::ShowPicture(*raw, picture);
     }
+}
+
+void ShopPromotionUGUI::ShowUnavailable(std::string_view why) {
+    spdlog::info("shop: the banner picture of {} is not to be had ({})", localName, why);
+    if (engine::Object* spinner = indicator.get()) spinner->setActive(false);
+    if (engine::Object* face = unavailable.get()) face->setActive(true);
 }
 
 void ShopPromotionUGUI::SubcategorySelected() {

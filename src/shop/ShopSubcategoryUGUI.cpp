@@ -13,7 +13,6 @@
 #include "engine/draw/RawImage.h"
 #include "engine/draw/Text.h"
 #include "engine/ui/widgets/Button.h"
-#include "engine/ui/widgets/Slider.h"
 #include "menus/PictureFill.h"
 #include "platform/HttpClient.h"
 #include "platform/Log.h"
@@ -23,6 +22,7 @@
 #include "shop/ShopRules.h"
 #include "shop/ShopServices.h"
 #include "shop/ShopViewControllerUGUI.h"
+#include "shop/download/KTSubcategoryProgress.h"
 
 namespace {
 
@@ -95,22 +95,10 @@ void ShopSubcategoryUGUI::CheckIsOwnedAndDownloading(const Pack& pack) {
         Show(overLay, true);
         Show(downloadTag, true);
         Show(freeTag, false);
-        Show(progressSlider, true);
-        stopRoutine(&ShopSubcategoryUGUI::FollowProgress);
-        startRoutine(&ShopSubcategoryUGUI::FollowProgress, pack);
-    }
-}
-
-engine::Routine ShopSubcategoryUGUI::FollowProgress(Pack pack) {
-    for (;;) {
-        const float progress = pack->Progress();
-        if (engine::Slider* bar = progressBar.get())
-            bar->setValueWithoutNotify(progress >= kProgressDone ? 1.0f : std::max(progress, 0.0f));
-        if (progress <= 0 || progress >= kProgressDone || !pack->IsDownloadinginProgress()) {
-            OnDownloadComplete(progress >= kProgressDone ? 100 : (progress < 0 ? -1 : 0));
-            co_return;
+        if (KTSubcategoryProgress* slider = progressSlider.get()) {
+            slider->object().setActive(true);
+            slider->StartProgress(pack, this);
         }
-        co_await seconds(kProgressInterval);
     }
 }
 
@@ -275,13 +263,21 @@ void ShopSubcategoryUGUI::SetArchived() {
 
 void ShopSubcategoryUGUI::ShowArchiveButton(bool shown) {
     Show(Archive, shown);
+    if (!shown || !_subcategoryModel) return;
+    const bool archived = shop::Archived(world(), *_subcategoryModel);
+    if (engine::Text* glyph = archiveGlyph.get())
+        glyph->setText(archived ? restoreGlyphText : archiveGlyphText);
+}
+
+void ShopSubcategoryUGUI::ShowSlider(bool shown) {
+    if (KTSubcategoryProgress* slider = progressSlider.get()) slider->object().setActive(shown);
 }
 
 void ShopSubcategoryUGUI::OnDownloadComplete(int isDownloadSuccess) {
     Show(overLay, false);
-    Show(progressSlider, false);
-    stopRoutine(&ShopSubcategoryUGUI::FollowProgress);
-    if (isDownloadSuccess == 100) {
+    // Hidden, the slider stops following the pack.
+    ShowSlider(false);
+    if (isDownloadSuccess == kDownloaded) {
         Show(downloadTag, false);
         Show(deleteTag, true);
     }
@@ -305,8 +301,9 @@ void ShopSubcategoryUGUI::SetDefaultState() {
     Show(borderSimple, true);
     Show(borderPremium, false);
     Show(indicator, true);
-    for (auto* hidden : {&newBG, &TagPremium, &progressSlider, &downloadTag, &deleteTag, &Archive, &freeTag})
+    for (auto* hidden : {&newBG, &TagPremium, &downloadTag, &deleteTag, &Archive, &freeTag})
         Show(*hidden, false);
+    ShowSlider(false);
     Interactable(downloadTag, true);
     Interactable(Archive, true);
     Interactable(deleteTag, true);

@@ -15,21 +15,24 @@
 #include "engine/core/Routine.h"
 #include "engine/render/Color.h"
 #include "engine/render/Texture.h"
+#include "shop/download/SubcategoryDownloadProgressDelegate.h"
 
+class KTSubcategoryProgress;
 class ShopViewControllerUGUI;
 
 namespace engine {
 class Button;
 class Object;
 class RawImage;
-class Slider;
 class Text;
 }  // namespace engine
 namespace KTDataModel {
 class KTSubCategoryModel;
 }
 
-class ShopSubcategoryUGUI : public engine::Component, public KTNetworkPlugin::IKTPopupViewDelegate {
+class ShopSubcategoryUGUI : public engine::Component,
+                            public SubcategoryDownloadProgressDelegate,
+                            public KTNetworkPlugin::IKTPopupViewDelegate {
   public:
     using Pack = std::shared_ptr<KTDataModel::KTSubCategoryModel>;
 
@@ -38,15 +41,12 @@ class ShopSubcategoryUGUI : public engine::Component, public KTNetworkPlugin::IK
     // row's slide so that the first frame of a page stays light.
     static constexpr float kSpecialCacheDelay = 0.01f;
     static constexpr float kCacheDelay = 0.9f;
-    static constexpr float kProgressInterval = 0.01f;
     static constexpr float kPremiumRiseY = 60;
     static constexpr float kPremiumRiseSeconds = 1;
     static constexpr float kPremiumRiseDelay = 0.5f;
     // A tile just moved to or from the archive.
     static constexpr engine::Color archivedColor{90, 90, 90, 255};
     static constexpr engine::Color originalColor{255, 255, 255, 255};
-    // Download progress as the queue writes it: done, cancelled.
-    static constexpr float kProgressDone = 100;
 
     // --- Template references. ---
     engine::Handle<engine::Text> label;
@@ -54,8 +54,7 @@ class ShopSubcategoryUGUI : public engine::Component, public KTNetworkPlugin::IK
     engine::Handle<engine::Object> indicator;
     engine::Handle<engine::Object> newBG;
     engine::Handle<engine::Object> freeTag;
-    engine::Handle<engine::Object> progressSlider;
-    engine::Handle<engine::Slider> progressBar;
+    engine::Handle<KTSubcategoryProgress> progressSlider;
     engine::Handle<engine::Object> overLay;
     engine::Handle<engine::Object> downloadTag;
     engine::Handle<engine::Object> deleteTag;
@@ -66,6 +65,10 @@ class ShopSubcategoryUGUI : public engine::Component, public KTNetworkPlugin::IK
     engine::Handle<engine::Object> snowObject;
     engine::Handle<engine::Object> heartObject;
     engine::Handle<engine::Object> Archive;
+    // The archive button's glyph: what a tap does, archive the pack or bring it back.
+    engine::Handle<engine::Text> archiveGlyph;
+    std::string archiveGlyphText;
+    std::string restoreGlyphText;
     engine::Handle<engine::Text> archivedText;
     engine::Handle<engine::Button> button;
 
@@ -85,9 +88,10 @@ class ShopSubcategoryUGUI : public engine::Component, public KTNetworkPlugin::IK
     void DeletePack();
     void ArchivePack();
     // 100 done, 0 failed or cleared, -1 cancelled.
-    void OnDownloadComplete(int isDownloadSuccess);
+    void OnDownloadComplete(int isDownloadSuccess) override;
     void CheckIsOwnedAndDownloading(const Pack& pack);
     void SetArchived();
+    // Shows or hides the archive button; shown, its glyph says what a tap does to this pack.
     void ShowArchiveButton(bool shown);
 
     void OKButtonPressed() override;
@@ -96,11 +100,11 @@ class ShopSubcategoryUGUI : public engine::Component, public KTNetworkPlugin::IK
 
   private:
     void LoadImage();
+    void ShowSlider(bool shown);
     void ShowPicture(engine::TexturePtr picture);
     void Ask(bool& flag, std::string_view title, std::string_view message);
     std::string CacheFile() const;
     engine::Routine LoadLocalSubcategory(Pack pack);
     engine::Routine LoadSubcategoryFromLocalStorage(float interval);
     engine::Routine DownloadImage(Pack pack);
-    engine::Routine FollowProgress(Pack pack);
 };

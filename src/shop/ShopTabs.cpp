@@ -68,7 +68,7 @@ void ShopViewControllerUGUI::StartSwitch(shop::ShopTab tab) {
         return;
     }
     engine::tween(*grid)
-        .moveLocalY(grid->transform().localPosition().y + kTabSlideY, kTabSlideSeconds)
+        .moveLocalY(kTabSlideY, kTabSlideSeconds)
         .ease(engine::Ease::OutCubic)
         .then(this, &ShopViewControllerUGUI::SlideEnded);
 }
@@ -77,11 +77,11 @@ void ShopViewControllerUGUI::SlideEnded() {
     RemoveShopItems();
     isCreated = false;
     BeginBuild(pendingTab_);
-    if (tabEventPending_) {
-        tabEventPending_ = false;
-        if (pendingTab_ == shop::ShopTab::Owned) KTAmplitude::OwnedPacksTap(world());
-        if (pendingTab_ == shop::ShopTab::InProgress) KTAmplitude::InProgressPacksTap(world());
-    }
+}
+
+void ShopViewControllerUGUI::SendTabEvent(shop::ShopTab tab) {
+    if (tab == shop::ShopTab::Owned) KTAmplitude::OwnedPacksTap(world());
+    if (tab == shop::ShopTab::InProgress) KTAmplitude::InProgressPacksTap(world());
 }
 
 void ShopViewControllerUGUI::ReloadStore() {
@@ -92,10 +92,24 @@ void ShopViewControllerUGUI::ReloadStore() {
         BeginBuild(shop::ShopTab::All);
         return;
     }
-    // The switch runs again in full, from a page with no tab set.
+    // The rows under the first go at once; then the switch runs again in full, from a page with
+    // no tab set. A switch that still slides builds its tab anyway, so it is left to do that.
+    const bool sliding = isAnimating;
+    RemoveAllCategories();
+    if (sliding) return;
     isOwnedPressed = isInProgressPressed = isArchivePressed = false;
-    isAnimating = false;
     StartSwitch(tab);
+}
+
+void ShopViewControllerUGUI::RemoveAllCategories() {
+    if (categories.size() < 2) return;
+    for (std::size_t i = 1; i < categories.size(); ++i) {
+        engine::Object* row = categories[i].get();
+        if (!row) continue;
+        if (engine::Object* panel = row->find(kContentPanel)) ReturnTiles(*panel);
+        row->destroyImmediate();
+    }
+    categories.resize(1);
 }
 
 void ShopViewControllerUGUI::SetButtonsBlocked(bool blocked) {

@@ -178,6 +178,8 @@ void ShopViewControllerUGUI::BackAnimationComplete() {
     menus::PutShopInFront(world(), false);
     // The collection screen's Back returns to the player's packs after the shop was closed.
     isOwnedPressed = true;
+    Highlight(shop::ShopTab::All);
+    CheckArchiveBgSpriteVisible();
     RemoveShopItems();
     Show(shopBackground, false);
     ShopPanel(*this)->setActive(false);

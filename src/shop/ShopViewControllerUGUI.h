@@ -23,6 +23,7 @@
 #include "search/KTSearchController.h"
 #include "search/KTSearchField.h"
 #include "shop/ShopRules.h"
+#include "shop/download/IKTDownloadScreens.h"
 
 class KTObjectPool;
 class ShopSubcategoryUGUI;
@@ -39,6 +40,7 @@ class ToggleGroup;
 
 class ShopViewControllerUGUI : public engine::Component,
                                public IKTShopScreen,
+                               public IKTOwnedPackOpener,
                                public SearchResultsView,
                                public SearchFieldShop,
                                public KTNetworkPlugin::IKTPopupViewDelegate {
@@ -53,10 +55,15 @@ class ShopViewControllerUGUI : public engine::Component,
     static constexpr const char* kGiftTemplate = "Shop - Gift Tile";
     static constexpr const char* kPageDotTemplate = "Shop - Page Dot";
     static constexpr const char* kNoResultsTemplate = "Shop - No Results";
+    static constexpr const char* kEmptyTabTemplate = "Shop - Empty Tab";
+    static constexpr const char* kEmptyTabText = "Card/Text";
     static constexpr const char* kTileTemplate = "Subcategory";
     // A row's parts, by name.
     static constexpr const char* kContentPanel = "Horizontal Content Panel";
     static constexpr const char* kNoticeName = "ArchiveNotice";
+    static constexpr const char* kRowThemeName = "Theme";
+    // The Recommended row's art for a theme word, in the app data folder.
+    static constexpr const char* kThemeFolder = "RecommendedBG/";
     static constexpr const char* kPaginationTag = "Pagination";
 
     static constexpr float kSlideSeconds = 0.4f;
@@ -126,7 +133,7 @@ class ShopViewControllerUGUI : public engine::Component,
     void BackButtonPressed() override;
 
     // --- Opening packs and leaving. ---
-    void OwnedSubcategorySelected(Pack subcategoryModel, std::string_view element);
+    void OwnedSubcategorySelected(Pack subcategoryModel, std::string_view element) override;
     void SubcategorySelected(Pack subcategoryModel, std::string_view element);
     void SetShopOffScreen();
     void UpdatePagination(int pageNumber);
@@ -141,7 +148,7 @@ class ShopViewControllerUGUI : public engine::Component,
     void ArchiveButtonClicked();
     void CreateObjects(bool isOwned, bool isArchive);
     void CheckArchiveBgSpriteVisible();
-    void ReloadStore();
+    void ReloadStore() override;
 
     // --- Search. ---
     bool IsOwnedPressed() const override { return isOwnedPressed; }
@@ -181,6 +188,9 @@ class ShopViewControllerUGUI : public engine::Component,
     engine::Object* MakeRow(const char* templateName, float y);
     void FillRow(engine::Object& row, const shop::RowPlan& plan);
     void FillCarousel(engine::Object& row);
+    void ShowRecommendedTheme(engine::Object& row);
+    // A filtered tab with no row says why it is empty and how it fills.
+    void ShowEmptyTab(shop::ShopTab tab, float y);
     void PlaceTile(engine::Object& panel, float x, const Pack& pack, std::string_view element, bool archive);
     void ReturnTiles(engine::Object& panel);
     void SetGridHeight(float height);
@@ -196,6 +206,9 @@ class ShopViewControllerUGUI : public engine::Component,
     void EnsureSearch();
     void StartSwitch(shop::ShopTab tab);
     void SlideEnded();
+    void SendTabEvent(shop::ShopTab tab);
+    // Every row after the first goes, with its tiles back to the pool.
+    void RemoveAllCategories();
 
     shop::ShopTab pendingTab_ = shop::ShopTab::All;
     bool tabEventPending_ = false;

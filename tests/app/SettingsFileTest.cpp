@@ -29,6 +29,7 @@ access_key_id = "AKID"
 secret_access_key = "secret"
 host = "storage.example"
 endpoint = "http://127.0.0.1:4569"
+downloads = "http"
 
 [delivery]
 cloud_front_base_url = "http://cdn.example"
@@ -50,8 +51,16 @@ TEST(SettingsFile, AGoodFileGivesTheRunItsBackendsStorageAndDelivery) {
     EXPECT_TRUE(values->backends.dev.ServerUrl().empty());
     EXPECT_EQ(values->services.defaultPassword, "482913");
     EXPECT_EQ(values->services.storageEndpoint, "http://127.0.0.1:4569");
+    EXPECT_TRUE(values->services.plainHttpDownloads);
     EXPECT_EQ(values->services.cloudFrontBaseUrl, "http://cdn.example");
     EXPECT_TRUE(values->services.supportEmail.empty());
+
+    // Without the choice the archives come through the native downloader.
+    std::string native = kGood;
+    native.erase(native.find("downloads = \"http\"\n"), std::string_view("downloads = \"http\"\n").size());
+    auto byDefault = Read(native);
+    ASSERT_TRUE(byDefault) << byDefault.message();
+    EXPECT_FALSE(byDefault->services.plainHttpDownloads) << "the native downloader unless told otherwise";
 }
 
 TEST(SettingsFile, AWrongFileIsOneLineThatNamesTheSetting) {
@@ -78,6 +87,8 @@ TEST(SettingsFile, AWrongFileIsOneLineThatNamesTheSetting) {
          "[delivery] cloud_front_base_url must not end with \"/\""},
         {std::string(kGood) + "\n[extras]\nx = \"y\"\n", "unknown section [extras]"},
         {replace(kGood, "[backend.hosted_dev]", "[backend.staging]"), "unknown section [backend.staging]"},
+        {replace(kGood, "downloads = \"http\"", "downloads = \"ftp\""),
+         "[storage] downloads must be \"native\" or \"http\""},
     };
     for (const Case& c : cases) {
         auto values = Read(c.file);

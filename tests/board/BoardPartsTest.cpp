@@ -7,9 +7,11 @@
 #include "board/TrayLayout.h"
 #include "board/hud/KTGameLoadingProgress.h"
 #include "board/tray/CellScript.h"
+#include "devtools/DevTool.h"
 #include "engine/draw/Text.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/ui/widgets/Slider.h"
+#include "play/GamePlayManager.h"
 #include "support/LogCapture.h"
 
 namespace boardtest {
@@ -132,13 +134,17 @@ TEST(LoadingProgressTest, ThePictureBarShowsItsShareAndSaysLoading) {
     EXPECT_EQ(text.text(), "Loading");
 }
 
-// The switch starts on with every run, flips with its label, and one panel object stays.
+// The switch starts on with every run, flips with its label, and one panel object stays; the
+// puzzle flow hands what it says to the board's cut.
 TEST(DevToolTest, TheShuffleSwitchStartsOnFlipsAndStaysOne) {
     engine::World world;
+    const GamePlayManager& play = world.createObject("Play").add<GamePlayManager>();
     DevTool& first = DevTool::Ensure(world);
     EXPECT_TRUE(first.shuffle);
+    EXPECT_TRUE(play.ShufflesTray());
     EXPECT_EQ(first.ShuffleSwitchOnOff(), "on/off puzzles shuffle(current=False)");
     EXPECT_FALSE(first.shuffle);
+    EXPECT_FALSE(play.ShufflesTray()) << "the cut keeps the pieces in cut order";
     EXPECT_EQ(&DevTool::Ensure(world), &first);
     world.createObject("Another").add<DevTool>();
     world.step(1.0f / 60);

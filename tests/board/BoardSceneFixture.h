@@ -21,7 +21,6 @@
 #include "board/pieces/Tile.h"
 #include "board/tray/FBListViewController.h"
 #include "board/view/KTInputManager.h"
-#include "devtools/DevTool.h"
 #include "engine/app/App.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
@@ -55,6 +54,7 @@ class TestHost : public engine::Component, public IKTPuzzleHost {
     bool powerUpDone = true;
     bool opening = false;
     bool isPiece = false;
+    bool shuffle = true;
 
     void OnMappingComplete() override { ++mappings; }
     void OnTileSnapped(engine::Object& piece) override {
@@ -78,6 +78,7 @@ class TestHost : public engine::Component, public IKTPuzzleHost {
     void SetIsPiece(bool on) override { isPiece = on; }
     engine::Canvas* CanvasSort() override { return layout.canvasSort.get(); }
     FBListViewController* InventoryTiles() override { return layout.tray.get(); }
+    bool ShufflesTray() const override { return shuffle; }
 };
 
 // The built masks of both qualities.
@@ -125,8 +126,8 @@ class BoardScene {
             world.loadScene(kScene);
         };
         auto opened = engine::App::Open(std::move(config));
-        EXPECT_TRUE(opened) << opened.error;
-        if (opened) app = std::move(opened.value);
+        EXPECT_TRUE(opened) << opened.message();
+        if (opened) app = std::move(*opened);
     }
 
     bool ready() const { return app && board && masks_; }
@@ -240,7 +241,6 @@ class BoardScene {
         engine::World& world = scene.world();
         const bool hd = quality_ == board::Quality::HD;
         scenes::PuzzleLayout layout = scenes::BuildPuzzleLayout(scene, hd);
-        DevTool::Instance(world)->shuffle = options_.shuffle;
         layout.touchCover->setActive(false);
         engine::Object* boardObject = scenes::PlaceBoard(world, layout, options_.pieces, quality_);
         if (!boardObject) return;
@@ -248,6 +248,7 @@ class BoardScene {
         host = &layout.gameplay->add<TestHost>();
         host->layout = layout;
         host->board = board;
+        host->shuffle = options_.shuffle;
         board->SetHost(*host);
         board->rotationEnabled = options_.rotation;
         if (masks_) board->dataDir = &*masks_;

@@ -225,7 +225,7 @@ class Picture : public engine::Component, public IKTDailyFreeImageDelegate {
 TEST_F(NetworkController, ASinglePictureComesFromTheDeliveryNetworkOrFailsCleanly) {
     auto jpg = engine::Texture::Create(24, 16, engine::Color{9, 9, 9, 255})->encodeJpg();
     auto script = std::make_shared<ScriptedTransport>();
-    script->Answer("/packs/daily/images/5.jpg", 200, std::string(jpg.value.begin(), jpg.value.end()));
+    script->Answer("/packs/daily/images/5.jpg", 200, std::string(jpg->begin(), jpg->end()));
     script->Answer("/packs/daily/images/6.jpg", 404, "no such picture");
     script->Answer("/packs/daily/images/7.jpg", 200, "not a picture");
     script->Hold("/packs/daily/images/8.jpg");

@@ -198,7 +198,7 @@ TEST(GameDirector, TheAnnouncementListTakesTheFirstTwoOffersForPacksNotOwned) {
 TEST(GameDirector, AnAnnouncementPictureIsStoredOnceAndAnEmptyFileIsFetchedAgain) {
     auto picture = engine::Texture::Create(8, 8, engine::Color{1, 2, 3, 255})->encodeJpg();
     auto script = std::make_shared<ScriptedTransport>();
-    script->Answer("packs/x/newPack-hd.jpg", 200, std::string(picture.value.begin(), picture.value.end()));
+    script->Answer("packs/x/newPack-hd.jpg", 200, std::string(picture->begin(), picture->end()));
     GameFixture game(false, script);
     GameDirector& hub = game.AddHub();
     game.Step();
@@ -211,7 +211,7 @@ TEST(GameDirector, AnAnnouncementPictureIsStoredOnceAndAnEmptyFileIsFetchedAgain
     game.Step(3);
     auto stored = game.dir().ReadBytes("Pack a/newPack.jpg");
     ASSERT_TRUE(stored);
-    EXPECT_EQ(stored->size(), picture.value.size());
+    EXPECT_EQ(stored->size(), picture->size());
     std::size_t asked = script->seen.size();
     hub.DownloadNewPackThumbnail(*pack);
     game.Step(3);

@@ -28,6 +28,14 @@ TEST(ConstantsTable, BucketAddressesAreBuiltFromTheSettingsAndRebuiltOnMigration
     EXPECT_TRUE(next.IS_WON);
     EXPECT_EQ(next.KT_DEV_URL, "");
     EXPECT_EQ(next.BUCKET, "packs-live");
+
+    // An S3-compatible storage elsewhere is reached path-style under its endpoint, by the game's
+    // own requests as by the native downloader, across a migration too.
+    settings.storageEndpoint = "http://127.0.0.1:4569/";
+    KTConstants elsewhere(settings);
+    EXPECT_EQ(elsewhere.AWS_S3_URL, "http://127.0.0.1:4569/packs-live/");
+    elsewhere.SetBucket("packs-next");
+    EXPECT_EQ(elsewhere.AWS_S3_URL, "http://127.0.0.1:4569/packs-next/");
 }
 
 }  // namespace

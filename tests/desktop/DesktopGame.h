@@ -24,10 +24,12 @@ const fs::path kGame = testing_support::BinaryDir() / "tessora";
 class DesktopGame : public testing::Test {
   protected:
     void SetUp() override {
+        // The one thing a machine may lack: the display server and the pointer are test packages.
+        for (const char* program : {"Xvfb", "xdotool"})
+            if (!OnPath(program)) GTEST_SKIP() << program << " is not installed (packages.txt, [test])";
         dir_ = fs::path(testing::TempDir()) / ("desktop-" + std::to_string(getpid()));
         fs::remove_all(dir_);
         fs::create_directories(dir_);
-        ASSERT_TRUE(fs::exists(kGame)) << kGame << " is built with the tests";
 
         // The server writes its display number to the pipe once it listens.
         int fds[2];
@@ -50,12 +52,13 @@ class DesktopGame : public testing::Test {
     void TearDown() override {
         game_.reset();
         xvfb_.reset();
-        fs::remove_all(dir_);
+        if (!dir_.empty()) fs::remove_all(dir_);
     }
 
-    void StartGame() {
+    void StartGame(const fs::path& game = kGame) {
+        ASSERT_TRUE(fs::exists(game)) << game << " is not built";
         game_ = std::make_unique<ChildProcess>(
-            std::vector<std::string>{kGame.string(), "--data-dir", (dir_ / "data").string()},
+            std::vector<std::string>{game.string(), "--data-dir", (dir_ / "data").string()},
             ChildProcess::Options{
                 {{"DISPLAY", display_},
                  {"SDL_VIDEODRIVER", "x11"},

@@ -102,10 +102,10 @@ std::unique_ptr<Driver> Driver::Start(DriverOptions options, std::string& error)
     config.audioDriver = "dummy";  // nobody listens to a driven game
     auto opened = engine::App::Open(std::move(config));
     if (!opened) {
-        error = opened.error;
+        error = opened.message();
         return nullptr;
     }
-    d->app_ = std::move(opened.value);
+    d->app_ = std::move(*opened);
     return d;
 }
 
@@ -290,8 +290,8 @@ Outcome Driver::shot(const fs::path& file) {
     app_->drawer().invalidate();
     app_->window().renderer().invalidate();
     app_->draw();
-    engine::Status saved = app_->window().renderer().shot(file.string());
-    if (!saved) return Outcome::Failed(saved.error);
+    platform::Status saved = app_->window().renderer().shot(file.string());
+    if (!saved) return Outcome::Failed(saved.message());
     return {};
 }
 

@@ -19,6 +19,7 @@
 #include "core/UtilityStorage.h"
 #include "driver/Driver.h"
 #include "engine/core/World.h"
+#include "journeys/StartUpJourney.h"
 #include "platform/DataDir.h"
 #include "platform/PrefStore.h"
 #include "platform/TempFolder.h"
@@ -172,16 +173,9 @@ INSTANTIATE_TEST_SUITE_P(Kinds, DamagedStartReplies, ::testing::ValuesIn(kStartR
                              return name;
                          });
 
-// The archives come on the storage downloads' own thread, in real time, while the driver's clock
-// moves only by frames: the wait gives that thread real time too, with a long guard.
 bool Reaches(driver::Driver& game, KTStoreKitHandler::State state) {
     KTStoreKitHandler* queue = KTStoreKitHandler::Instance(game.world());
-    const auto guard = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (queue->CurrentState() != state && std::chrono::steady_clock::now() < guard && !game.ended()) {
-        game.frame();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return queue->CurrentState() == state;
+    return FramesUntilInRealTime(game, [&] { return queue->CurrentState() == state; });
 }
 
 TEST_F(DamagedReplies, APackWhoseArchivesCameDamagedIsNotDownloadedAndComesWholeOnRetry) {

@@ -16,7 +16,7 @@
 #include "engine/core/World.h"
 #include "engine/render/Texture.h"
 #include "platform/TempFolder.h"
-#include "support/BuildPaths.h"
+#include "support/ScreenChecks.h"
 
 namespace journeys {
 namespace {
@@ -42,27 +42,13 @@ class Look : public ::testing::TestWithParam<Device> {
         ASSERT_TRUE(game) << error;
     }
     engine::TexturePtr Shot(const std::string& what) {
-        fs::path dir = testing_support::BinaryDir() / "look";
-        fs::create_directories(dir);
-        fs::path file = dir / ("startup-" + what + "-" + GetParam().name + ".png");
-        EXPECT_TRUE(game->shot(file).ok());
-        auto picture = engine::Texture::Load(file.string());
-        EXPECT_TRUE(picture) << picture.error;
-        return picture.value;
+        return testing_support::LookPicture(*game, "startup-" + what + "-" + GetParam().name);
     }
-    // The centre of a shown object, device pixels.
-    glm::ivec2 Centre(const std::string& name) {
-        for (const driver::ScreenObject& o : game->screen())
-            if (o.path.ends_with("/" + name))
-                return {static_cast<int>(o.rect.x + o.rect.w / 2), static_cast<int>(o.rect.y + o.rect.h / 2)};
-        ADD_FAILURE() << name << " is not on screen";
-        return {0, 0};
-    }
-
+    // The centre of a shown object, in whole device pixels.
+    glm::ivec2 Centre(const std::string& name) { return glm::ivec2(testing_support::CentreOf(*game, name)); }
     float Width(const std::string& name) {
-        for (const driver::ScreenObject& o : game->screen())
-            if (o.path.ends_with("/" + name)) return o.rect.w;
-        return 0;
+        const auto box = testing_support::BoxOf(*game, name);
+        return box ? box->w : 0;
     }
 
     platform::testing::TempFolder data;

@@ -33,6 +33,7 @@
 #include "menus/KTMyCollectionMenu.h"
 #include "menus/MenuScreens.h"
 #include "play/GamePlayManager.h"
+#include "support/ScreenChecks.h"
 
 namespace journeys {
 namespace {
@@ -346,14 +347,7 @@ class RandomInput : public PlayJourney, public ::testing::WithParamInterface<Jou
         online_ = true;
     }
 
-    bool Showing(const std::string& name) {
-        for (const driver::ScreenObject& o : game->screen()) {
-            if (o.path.ends_with("/" + name) || o.path.find("/" + name + "/") != std::string::npos)
-                return true;
-            if (o.text && *o.text == name) return true;
-        }
-        return false;
-    }
+    bool Showing(const std::string& name) { return testing_support::ShowsWithin(*game, name); }
     bool PressIfShowing(const std::string& name) {
         if (!Showing(name) || !game->press(name).ok()) return false;
         Note("press " + name);

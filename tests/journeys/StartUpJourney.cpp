@@ -7,8 +7,18 @@
 #include "core/GameDirector.h"
 #include "core/KTConstants.h"
 #include "engine/core/World.h"
+#include "support/ScreenChecks.h"
 
 namespace journeys {
+
+bool FramesUntilInRealTime(driver::Driver& game, const std::function<bool()>& done, double guardSeconds) {
+    const auto guard = std::chrono::steady_clock::now() + std::chrono::duration<double>(guardSeconds);
+    while (!done() && std::chrono::steady_clock::now() < guard && !game.ended()) {
+        game.frame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return done();
+}
 
 void StartUpJourney::Start(bool offline, const std::string& settingsFile) {
     driver::DriverOptions options;
@@ -48,10 +58,7 @@ GameDirector* StartUpJourney::Hub() {
 }
 
 bool StartUpJourney::OnScreen(const std::string& name) {
-    for (const driver::ScreenObject& o : game->screen()) {
-        if (o.path.ends_with("/" + name) || (o.text && *o.text == name)) return true;
-    }
-    return false;
+    return testing_support::ShowsNamed(*game, name);
 }
 
 std::string StartUpJourney::File(const std::string& name) const {

@@ -3,6 +3,7 @@
 // a data folder kept from one start to the next, and the hub looked at once the menu is up.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -12,6 +13,11 @@
 class GameDirector;
 
 namespace journeys {
+
+// Work on threads of its own (the storage downloads, unpacking) runs in real time, while the
+// driver's clock moves only by frames: this runs frames until `done`, giving that work the wall
+// clock's `guardSeconds`, however loaded the machine.
+bool FramesUntilInRealTime(driver::Driver& game, const std::function<bool()>& done, double guardSeconds = 60);
 
 class StartUpJourney : public ::testing::Test {
   protected:

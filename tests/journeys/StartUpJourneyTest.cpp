@@ -24,6 +24,7 @@
 #include "platform/backend/ParseClient.h"
 #include "support/BuildPaths.h"
 #include "support/LogCapture.h"
+#include "support/ScreenChecks.h"
 
 namespace journeys {
 namespace {
@@ -217,9 +218,7 @@ TEST_F(StartUp, ANewerBuildOffersTheUpdateOptionallyOrForcesIt) {
             EXPECT_TRUE(ReachMenu());
         } else if (c.optional) {
             EXPECT_TRUE(OnScreen("New Update is available."));
-            std::filesystem::create_directories(testing_support::BinaryDir() / "look");
-            EXPECT_TRUE(
-                game->shot(testing_support::BinaryDir() / "look" / "startup-update-offer-tablet.png").ok());
+            testing_support::LookShot(*game, "startup-update-offer-tablet");
             ASSERT_TRUE(OnScreen("Button - Close"));
             ASSERT_TRUE(game->press("Button - Close").ok());
             EXPECT_TRUE(ReachMenu());

@@ -50,6 +50,16 @@ class LocalServiceTest : public ::testing::Test {
         EXPECT_TRUE(service) << (service ? "" : service.message());
         return service ? *service : nullptr;
     }
+    // The player "kept", signed up on a service over the test's folder that closes again; their id.
+    std::string SignUpKeptPlayer() {
+        auto service = Open(folder_.path());
+        if (!service) return {};
+        ParseClient client(SettingsOf(*service), service);
+        ParseUser user = ParseUser::Create();
+        user.SetUsername("kept");
+        user.SetPassword("482915");
+        return Done(client.SignUp(user)).ObjectId();
+    }
     static ParseSettings SettingsOf(const local::LocalService& service) {
         const auto& c = service.Connection();
         return {.serverUrl = c.serverUrl,
@@ -192,16 +202,8 @@ TEST_F(LocalServiceTest, PremiumNumbersLeadToTheirPicturesInTablesDeliveryAndArc
 }
 
 TEST_F(LocalServiceTest, RowsSurviveARestartAndADamagedDatabaseStartsAfresh) {
-    std::string userId;
-    {
-        auto service = Open(folder_.path());
-        ASSERT_TRUE(service);
-        ParseClient client(SettingsOf(*service), service);
-        ParseUser user = ParseUser::Create();
-        user.SetUsername("kept");
-        user.SetPassword("482915");
-        userId = Done(client.SignUp(user)).ObjectId();
-    }
+    const std::string userId = SignUpKeptPlayer();
+    ASSERT_FALSE(userId.empty());
     {
         auto service = Open(folder_.path());
         ASSERT_TRUE(service);
@@ -227,16 +229,8 @@ TEST_F(LocalServiceTest, RowsSurviveARestartAndADamagedDatabaseStartsAfresh) {
 // A whole database that another process holds locked is not damaged: the service refuses to
 // start and keeps it, and once the lock goes the player is still there.
 TEST_F(LocalServiceTest, ALockedDatabaseIsNotSetAsideAsDamaged) {
-    std::string userId;
-    {
-        auto service = Open(folder_.path());
-        ASSERT_TRUE(service);
-        ParseClient client(SettingsOf(*service), service);
-        ParseUser user = ParseUser::Create();
-        user.SetUsername("kept");
-        user.SetPassword("482915");
-        userId = Done(client.SignUp(user)).ObjectId();
-    }
+    const std::string userId = SignUpKeptPlayer();
+    ASSERT_FALSE(userId.empty());
     const auto file = folder_ / std::string(local::LocalService::kDatabaseFile);
     {
         auto holder = local::SqliteDb::Open(file);

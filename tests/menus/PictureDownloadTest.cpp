@@ -51,7 +51,7 @@ class PictureDownloads : public Replies, public menus_testing::MenuScene {
     }
     std::string Jpg(int width) {
         auto bytes = engine::Texture::Create(width, 16, engine::colors::kWhite)->encodeJpg();
-        return std::string(bytes.value.begin(), bytes.value.end());
+        return std::string(bytes->begin(), bytes->end());
     }
     KTPopupViewController* Popup() { return KTPopupController::Instance(game.world())->Current(); }
 };
@@ -95,7 +95,7 @@ TEST_F(PictureDownloads, TheDailyPictureAndItsThumbnailKeepWhatWasThere) {
     EXPECT_FALSE(Popup());
     auto stored = engine::Texture::Load(game.dir().Resolve(kToday)->string());
     ASSERT_TRUE(stored);
-    EXPECT_EQ(stored.value->width(), 24);
+    EXPECT_EQ((*stored)->width(), 24);
 }
 
 TEST_F(PictureDownloads, AProfilePhotoThatIsNoPictureIsNotKept) {

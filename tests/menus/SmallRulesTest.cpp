@@ -107,7 +107,7 @@ TEST(PictureStore, TheNewPictureReplacesTheOthersOnlyOnceItIsStored) {
     EXPECT_FALSE(dir.FileExists("Puzzle of the Day/images/keep.txt"));
     auto stored = engine::Texture::Load(dir.Resolve("Puzzle of the Day/images/5.jpg")->string());
     ASSERT_TRUE(stored);
-    EXPECT_EQ(stored.value->width(), 8);
+    EXPECT_EQ((*stored)->width(), 8);
     // A name the folder refuses stores nothing, and yesterday's picture stays.
     ASSERT_TRUE(dir.WriteFile("Puzzle of the Day/images/4.jpg", std::string_view("yesterday")));
     EXPECT_FALSE(menus::ReplaceFolderPicture(dir, *picture, "Puzzle of the Day/images", "../../escape.jpg"));

@@ -7,6 +7,7 @@
 // SERVERS_EMPTY: when set, the backend's tables are left empty.
 'use strict';
 
+const { execFileSync } = require('child_process');
 const crypto = require('crypto');
 const fs = require('fs');
 const path = require('path');
@@ -22,6 +23,8 @@ const host = '127.0.0.1';
 
 // The S3 server knows one account, with these fixed development credentials of its own.
 const storage = { accessKeyId: 'S3RVER', secretAccessKey: 'S3RVER', bucket: 'tessora-packs' };
+// The bucket's address, which the game's delivery setting names too.
+const storageBase = `http://${host}:${s3Port}/${storage.bucket}`;
 const keyWithBlanks = 'tests/Forest Walk/hello.txt';
 const keyWithBlanksBytes = 'hello from storage';
 
@@ -62,10 +65,47 @@ async function upload(folder) {
   }
 }
 
+// The delivery base the built catalogue names its absolute addresses on: a file row's address
+// less the path that the file has under it.
+function catalogueDeliveryBase(tables) {
+  for (const row of tables.Promotions || []) {
+    const file = row.image;
+    if (file && typeof file.url === 'string' && typeof file.path === 'string' && file.url.endsWith('/' + file.path))
+      return file.url.slice(0, file.url.length - file.path.length - 1);
+  }
+  return null;
+}
+
+// The banners' addresses are absolute, on the built-in service's delivery host, which these
+// services do not answer for. Here the same files lie in the bucket under the same paths, so the
+// seeded document names them there. The document is UTF-16LE JSON in the LZMA-alone layout; xz
+// reads and writes that layout, started by argument list.
+function catalogueOnStorage(lzma, fromBase, toBase) {
+  const decoded = execFileSync('xz', ['--format=lzma', '--decompress', '--stdout'], { input: lzma });
+  const document = JSON.parse(decoded.toString('utf16le').replace(/^\uFEFF/, ''));
+  let moved = 0;
+  for (const promotion of document.Promotions || []) {
+    for (const key of ['image', 'image_NHD']) {
+      const address = promotion[key];
+      if (typeof address !== 'string' || !address.startsWith(fromBase + '/')) continue;
+      promotion[key] = toBase + address.slice(fromBase.length);
+      moved += 1;
+    }
+  }
+  if (moved === 0 && (document.Promotions || []).length > 0)
+    throw new Error(`no banner address of the catalogue is on ${fromBase}`);
+  return execFileSync('xz', ['--format=lzma', '--compress', '--stdout'],
+    { input: Buffer.from(JSON.stringify(document), 'utf16le') });
+}
+
 // The catalogue's rows, with their ids, as the built-in service holds them.
 async function seed(serverUrl, keys) {
   const headers = { 'X-Parse-Application-Id': keys.applicationId, 'X-Parse-Master-Key': keys.masterKey };
-  const lzma = fs.readFileSync(path.join(catalogueDir, 'files', 'metaData.lzma'));
+  const tables = JSON.parse(fs.readFileSync(path.join(catalogueDir, 'tables.json'), 'utf8'));
+  const deliveryBase = catalogueDeliveryBase(tables);
+  if (!deliveryBase) throw new Error('the built catalogue names no banner file to find its delivery base by');
+  const lzma = catalogueOnStorage(fs.readFileSync(path.join(catalogueDir, 'files', 'metaData.lzma')),
+    deliveryBase, storageBase);
   const uploaded = await fetch(`${serverUrl}files/metaData.lzma`, {
     method: 'POST', headers: { ...headers, 'Content-Type': 'application/octet-stream' }, body: lzma });
   if (!uploaded.ok) throw new Error(`the catalogue file was refused: ${await uploaded.text()}`);
@@ -133,7 +173,7 @@ async function main() {
 
   const info = {
     serverUrl, ...keys,
-    storageUrl: `http://${host}:${s3Port}/${storage.bucket}/`, ...storage,
+    storageUrl: `${storageBase}/`, ...storage,
     keyWithBlanks, keyWithBlanksBytes, settingsFile: path.join(dir, 'settings.toml'), pid: process.pid,
   };
   // The same, as the game's settings file (settings.example.toml documents it), for tests that
@@ -145,7 +185,7 @@ async function main() {
     '[accounts]', `default_password = "${password}"`, '',
     '[storage]', `bucket = "${storage.bucket}"`, `access_key_id = "${storage.accessKeyId}"`,
     `secret_access_key = "${storage.secretAccessKey}"`, `host = "${host}"`, `endpoint = "http://${host}:${s3Port}"`, '',
-    '[delivery]', `cloud_front_base_url = "http://${host}:${s3Port}/${storage.bucket}"`, '',
+    '[delivery]', `cloud_front_base_url = "${storageBase}"`, '',
   ].join('\n');
   fs.writeFileSync(path.join(dir, 'settings.toml'), settings, { mode: 0o600 });
 

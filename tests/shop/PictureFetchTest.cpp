@@ -15,7 +15,7 @@ namespace {
 std::string Jpeg() {
     auto picture = engine::Texture::Create(8, 6, {200, 120, 40, 255});
     auto bytes = picture->encodeJpg();
-    return std::string(bytes.value.begin(), bytes.value.end());
+    return std::string(bytes->begin(), bytes->end());
 }
 
 TEST(ShopPictureFetch, OnlyARepliedPictureIsAPicture) {

@@ -8,5 +8,7 @@ namespace testing_support {
 // every other test compiles the same in any checkout and the compiler cache can share it.
 std::filesystem::path SourceDir();
 std::filesystem::path BinaryDir();
+// The release build's folder, where ./run builds the game a player starts.
+std::filesystem::path ReleaseBinaryDir();
 
 }  // namespace testing_support

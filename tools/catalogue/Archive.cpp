@@ -4,21 +4,17 @@
 #include <set>
 #include <stdexcept>
 
-#include <lzma.h>
-#include <utf8proc.h>
 #include <zip.h>
 
 #include "Files.h"
+#include "platform/Lzma.h"
+#include "platform/Utf16.h"
 
 namespace catalogue {
 
 namespace {
 
 constexpr time_t kZipTime = 1704067200;  // 2024-01-01: a fixed time, so archives repeat byte for byte
-constexpr uint32_t kDictionarySize = 4u << 20;
-constexpr uint32_t kFastBytes = 32;
-constexpr int kLiteralContextBits = 3, kLiteralPositionBits = 0, kPositionBits = 2;
-constexpr size_t kHeaderSize = 13;
 
 }  // namespace
 
@@ -61,68 +57,17 @@ std::vector<unsigned char> MakeZip(const std::vector<ZipEntry>& entries, const s
 }
 
 std::vector<unsigned char> Utf16le(const std::string& utf8) {
-    std::vector<unsigned char> out;
-    out.reserve(utf8.size() * 2);
-    const auto* p = reinterpret_cast<const utf8proc_uint8_t*>(utf8.data());
-    utf8proc_ssize_t left = utf8proc_ssize_t(utf8.size());
-    while (left > 0) {
-        utf8proc_int32_t cp = 0;
-        const utf8proc_ssize_t used = utf8proc_iterate(p, left, &cp);
-        if (used <= 0) throw std::runtime_error("the catalogue document is not valid UTF-8");
-        auto unit = [&](uint32_t u) {
-            out.push_back(uint8_t(u));
-            out.push_back(uint8_t(u >> 8));
-        };
-        if (cp >= 0x10000) {
-            const uint32_t v = uint32_t(cp) - 0x10000;
-            unit(0xD800 + (v >> 10));
-            unit(0xDC00 + (v & 0x3FF));
-        } else {
-            unit(uint32_t(cp));
-        }
-        p += used;
-        left -= used;
-    }
-    return out;
+    // The game replaces a bad sequence when it reads; the publisher refuses to write one.
+    std::u16string units = platform::text::ToUtf16(utf8);
+    if (platform::text::FromUtf16(units) != utf8)
+        throw std::runtime_error("the catalogue document is not valid UTF-8");
+    return platform::text::EncodeUtf16Le(utf8);
 }
 
 std::vector<unsigned char> LzmaAlone(const std::vector<unsigned char>& data) {
-    lzma_options_lzma options{};
-    if (lzma_lzma_preset(&options, 6)) throw std::runtime_error("liblzma refused its preset");
-    options.dict_size = kDictionarySize;
-    options.lc = kLiteralContextBits;
-    options.lp = kLiteralPositionBits;
-    options.pb = kPositionBits;
-    options.nice_len = kFastBytes;
-    options.mf = LZMA_MF_BT4;
-    options.mode = LZMA_MODE_NORMAL;
-    // With the size known, the LZMA1EXT encoder ends the stream without an end marker.
-    options.ext_flags = 0;
-    options.ext_size_low = uint32_t(data.size());
-    options.ext_size_high = uint32_t(uint64_t(data.size()) >> 32);
-    lzma_filter filters[] = {{LZMA_FILTER_LZMA1EXT, &options}, {LZMA_VLI_UNKNOWN, nullptr}};
-
-    std::vector<unsigned char> out(kHeaderSize);
-    out[0] = uint8_t((kPositionBits * 5 + kLiteralPositionBits) * 9 + kLiteralContextBits);
-    for (int i = 0; i < 4; ++i) out[size_t(1 + i)] = uint8_t(kDictionarySize >> (8 * i));
-    for (int i = 0; i < 8; ++i) out[size_t(5 + i)] = uint8_t(uint64_t(data.size()) >> (8 * i));
-
-    lzma_stream stream = LZMA_STREAM_INIT;
-    if (lzma_raw_encoder(&stream, filters) != LZMA_OK)
-        throw std::runtime_error("liblzma refused the settings");
-    stream.next_in = data.data();
-    stream.avail_in = data.size();
-    std::vector<unsigned char> buffer(1 << 16);
-    lzma_ret ret = LZMA_OK;
-    do {
-        stream.next_out = buffer.data();
-        stream.avail_out = buffer.size();
-        ret = lzma_code(&stream, LZMA_FINISH);
-        out.insert(out.end(), buffer.data(), buffer.data() + (buffer.size() - stream.avail_out));
-    } while (ret == LZMA_OK);
-    lzma_end(&stream);
-    if (ret != LZMA_STREAM_END) throw std::runtime_error("liblzma failed to compress the catalogue");
-    return out;
+    auto packed = platform::EncodeLzmaAlone(data);
+    if (!packed) throw std::runtime_error("cannot compress the catalogue: " + packed.message());
+    return std::move(*packed);
 }
 
 }  // namespace catalogue

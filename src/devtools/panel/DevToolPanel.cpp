@@ -2,6 +2,7 @@
 // operation per button.
 #include <spdlog/spdlog.h>
 
+#include "catalogue/KTMetaDataModel.h"
 #include "catalogue/KTNetworkController.h"
 #include "catalogue/KTServerMigration.h"
 #include "catalogue/KTUserModel.h"
@@ -19,6 +20,8 @@
 #include "menus/KTMainMenuHudController.h"
 #include "platform/PrefStore.h"
 #include "services/SoundFxManager.h"
+#include "shop/ShopServices.h"
+#include "shop/download/ImageDownloadScript.h"
 
 namespace {
 
@@ -79,7 +82,24 @@ void DevTool::ShowDevPanel(bool state) {
     panel->transform().setLocalPosition(at);
     // Hidden, it is off screen and also asleep, so it costs no frame and takes no touch.
     panel->setActive(state);
-    if (state) FillFields();
+    if (state) {
+        FillFields();
+        CheckDelivery();
+    }
+}
+
+void DevTool::CheckDelivery() {
+    ImageDownloadScript* check = deliveryCheck.get();
+    GameDirector* hub = GameDirector::Instance(world());
+    if (!check || !hub || !hub->MetaDataModel) return;
+    // The first ordinary pack's tile: the daily and premium packs' tiles change by the day.
+    for (const auto& pack : hub->MetaDataModel->_subCategoryModelList) {
+        if (!pack || pack->ThumbURL().empty() || pack->IsDailyfreeImage() || pack->IsPremiumPack()) continue;
+        const std::string tile = "/" + pack->ThumbURL() + (hub->IsHDDevice() ? "-hd.jpg" : ".jpg");
+        check->imageURL = shop::DeliveryAddress(world(), *pack, tile);
+        check->Download();
+        return;
+    }
 }
 
 bool DevTool::PanelShown() const {

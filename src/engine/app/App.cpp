@@ -18,6 +18,11 @@
 
 namespace engine {
 
+using platform::ErrorKind;
+using platform::MakeError;
+using platform::Result;
+using platform::Status;
+
 namespace {
 
 // The engine's own object: a root of the scene that survives loads, made before anything of the
@@ -45,14 +50,14 @@ Result<std::unique_ptr<App>> App::Open(AppConfig config) {
     // slow tests down.
     window.vsync = !app->config_.headless;
     auto opened = DesktopWindow::Open(window);
-    if (!opened) return R::Failed(opened.error);
-    app->window_ = std::move(opened.value);
+    if (!opened) return opened.error();
+    app->window_ = std::move(*opened);
     app->input_ = std::make_unique<InputQueue>();
     app->mixer_ = std::make_unique<Mixer>(app->config_.audioDriver);
     app->drawer_ = std::make_unique<SceneDrawer>();
     app->updateMapping();
     app->startRun();
-    return R{std::move(app), {}};
+    return R(std::move(app));
 }
 
 App::~App() {

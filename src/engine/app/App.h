@@ -19,7 +19,7 @@
 
 #include "engine/desktop/DesktopWindow.h"
 #include "engine/desktop/DeviceScreen.h"
-#include "engine/render/Result.h"
+#include "platform/Result.h"
 
 namespace engine {
 
@@ -51,7 +51,7 @@ class App {
     // The desktop's frame rate; an unchanged frame is not drawn, so nothing else would pace it.
     static constexpr float kFrameSeconds = 1.0f / 60;
 
-    static Result<std::unique_ptr<App>> Open(AppConfig config);
+    static platform::Result<std::unique_ptr<App>> Open(AppConfig config);
     ~App();
     App(const App&) = delete;
     App& operator=(const App&) = delete;

@@ -37,6 +37,7 @@
 
 namespace engine {
 
+class DrawComponent;
 class Object;
 class Transform;
 class World;
@@ -58,6 +59,9 @@ class Component {
         return *world_;
     }
     const Lifetime& lifetime() const { return lifetime_; }
+    // This component as something the scene walk draws, or null. The walk asks every component of
+    // every object each frame, and a dynamic_cast there was most of a large board's frame.
+    DrawComponent* asDrawComponent() const { return draw_; }
 
     bool enabled() const { return enabled_; }
     void setEnabled(bool enabled);
@@ -126,6 +130,7 @@ class Component {
     friend class World;
     friend class detail::RoutineRunner;
     friend class AppNotices;
+    friend class DrawComponent;
 
     struct MessageReceiver {
         std::string name;
@@ -147,6 +152,7 @@ class Component {
     void teardown();  // stops routines and delayed calls; called before the memory goes
 
     Object* object_ = nullptr;
+    DrawComponent* draw_ = nullptr;  // set by DrawComponent's constructor
     World* world_ = nullptr;
     std::size_t slot_ = 0;  // index in the World's list of components
     int routineCount_ = 0;

@@ -9,6 +9,11 @@
 
 namespace engine {
 
+using platform::ErrorKind;
+using platform::MakeError;
+using platform::Result;
+using platform::Status;
+
 namespace {
 
 // A new window takes this much of the display, in the device's proportions.
@@ -36,26 +41,27 @@ Result<std::unique_ptr<DesktopWindow>> DesktopWindow::Open(const WindowOptions& 
     bool surfaceOnly = options.headless && options.software;
     if (!surfaceOnly) {
         const Status video = StartVideo(options.headless);
-        if (!video && !options.headless) return R::Failed(video.error);
+        if (!video && !options.headless) return video.error();
         if (!video) {
             // Headless with no video driver at all: the surface form draws the same frames.
-            spdlog::warn("{}; drawing into a surface instead", video.error);
+            spdlog::warn("{}; drawing into a surface instead", video.message());
             surfaceOnly = true;
         }
     }
     if (surfaceOnly) {
         if (SDL_InitSubSystem(SDL_INIT_EVENTS) != 0) {
-            return R::Failed(std::string("cannot start SDL events: ") + SDL_GetError());
+            return MakeError(ErrorKind::Io, std::string("cannot start SDL events: ") + SDL_GetError());
         }
         w->eventsUp_ = true;
         const glm::ivec2 size =
             options.size.x > 0 && options.size.y > 0 ? options.size : options.device.size();
         w->surface_ = SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_RGBA32);
-        if (!w->surface_) return R::Failed(std::string("cannot make a surface: ") + SDL_GetError());
+        if (!w->surface_)
+            return MakeError(ErrorKind::Io, std::string("cannot make a surface: ") + SDL_GetError());
         auto made = Renderer::ForSurface(w->surface_, options.device.size());
-        if (!made) return R::Failed(made.error);
-        w->renderer_ = std::move(made.value);
-        return R{std::move(w), {}};
+        if (!made) return made.error();
+        w->renderer_ = std::move(*made);
+        return R(std::move(w));
     }
 
     const glm::ivec2 size = options.size.x > 0 && options.size.y > 0
@@ -66,16 +72,17 @@ Result<std::unique_ptr<DesktopWindow>> DesktopWindow::Open(const WindowOptions& 
     if (options.fullScreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     w->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                   size.x, size.y, flags);
-    if (!w->window_) return R::Failed(std::string("cannot open a window: ") + SDL_GetError());
+    if (!w->window_) return MakeError(ErrorKind::Io, std::string("cannot open a window: ") + SDL_GetError());
     w->fullScreen_ = options.fullScreen;
     auto made = Renderer::ForWindow(w->window_, options.device.size(), options.vsync, options.software);
-    if (!made) return R::Failed(made.error);
-    w->renderer_ = std::move(made.value);
+    if (!made) return made.error();
+    w->renderer_ = std::move(*made);
     if (!options.iconPath.empty()) {
         // A missing icon is no reason not to play.
-        if (Status icon = w->setIcon(options.iconPath); !icon) spdlog::warn("window icon: {}", icon.error);
+        if (Status icon = w->setIcon(options.iconPath); !icon)
+            spdlog::warn("window icon: {}", icon.message());
     }
-    return R{std::move(w), {}};
+    return R(std::move(w));
 }
 
 DesktopWindow::~DesktopWindow() {
@@ -87,13 +94,13 @@ DesktopWindow::~DesktopWindow() {
 
 Status DesktopWindow::setIcon(const std::string& pngPath) {
     auto picture = Texture::Load(pngPath);
-    if (!picture) return Status::Failed(picture.error);
+    if (!picture) return picture.error();
     if (!window_) return {};  // a headless surface has no title bar to show it in
-    const Texture& t = *picture.value;
+    const Texture& t = **picture;
     SDL_Surface* icon =
         SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Color*>(t.pixels().data()), t.width(), t.height(), 32,
                                            t.width() * 4, SDL_PIXELFORMAT_RGBA32);
-    if (!icon) return Status::Failed(pngPath + ": " + SDL_GetError());
+    if (!icon) return MakeError(ErrorKind::Io, pngPath + ": " + SDL_GetError());
     SDL_SetWindowIcon(window_, icon);  // SDL keeps its own copy
     SDL_FreeSurface(icon);
     return {};
@@ -121,11 +128,11 @@ void DesktopWindow::resize(glm::ivec2 size) {
     }
     auto made = Renderer::ForSurface(next, device_.size());
     if (!made) {
-        spdlog::error("{}", made.error);
+        spdlog::error("{}", made.message());
         SDL_FreeSurface(next);
         return;
     }
-    renderer_ = std::move(made.value);
+    renderer_ = std::move(*made);
     SDL_FreeSurface(surface_);
     surface_ = next;
 }

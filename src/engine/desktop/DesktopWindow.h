@@ -13,8 +13,8 @@
 
 #include "engine/desktop/DeviceScreen.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/Result.h"
 #include "engine/render/ScreenFit.h"
+#include "platform/Result.h"
 
 namespace engine {
 
@@ -45,7 +45,7 @@ struct WindowEvent {
 
 class DesktopWindow {
   public:
-    static Result<std::unique_ptr<DesktopWindow>> Open(const WindowOptions& options);
+    static platform::Result<std::unique_ptr<DesktopWindow>> Open(const WindowOptions& options);
     ~DesktopWindow();
     DesktopWindow(const DesktopWindow&) = delete;
     DesktopWindow& operator=(const DesktopWindow&) = delete;
@@ -59,7 +59,7 @@ class DesktopWindow {
     bool minimised() const { return minimised_; }
     // Window pixels. A headless surface is made anew at the new size.
     void resize(glm::ivec2 size);
-    Status setIcon(const std::string& pngPath);
+    platform::Status setIcon(const std::string& pngPath);
 
     Renderer& renderer() { return *renderer_; }
     const DeviceScreen& device() const { return device_; }

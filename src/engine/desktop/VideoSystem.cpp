@@ -8,6 +8,11 @@
 
 namespace engine {
 
+using platform::ErrorKind;
+using platform::MakeError;
+using platform::Result;
+using platform::Status;
+
 Status StartVideo(bool preferOffscreen) {
     static std::once_flag once;
     static Status outcome;
@@ -18,7 +23,7 @@ Status StartVideo(bool preferOffscreen) {
         // instead, except while the game asks otherwise (engine::KeepScreenAwake).
         SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-            outcome = Status::Failed(std::string("cannot start video: ") + SDL_GetError());
+            outcome = MakeError(ErrorKind::Io, std::string("cannot start video: ") + SDL_GetError());
             return;
         }
         // Without OpenGL (a software-only driver) the renderer falls back to software; no harm.

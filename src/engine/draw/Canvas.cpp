@@ -29,7 +29,9 @@ bool near(glm::quat a, glm::quat b) {
 
 Canvas* enabledCanvasOn(const Object& o) {
     for (std::size_t i = 0; i < o.componentCount(); ++i)
-        if (auto* c = dynamic_cast<Canvas*>(&o.component(i)); c && c->enabled()) return c;
+        if (DrawComponent* d = o.component(i).asDrawComponent();
+            d && d->drawKind() == DrawComponent::Kind::Canvas && d->enabled())
+            return static_cast<Canvas*>(d);
     return nullptr;
 }
 

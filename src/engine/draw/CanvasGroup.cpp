@@ -14,10 +14,11 @@ void forEachGroup(const Object& object, F f) {
     for (const Object* o = &object; o; o = o->parent()) {
         bool stop = false;
         for (std::size_t i = 0; i < o->componentCount(); ++i) {
-            auto* g = dynamic_cast<const CanvasGroup*>(&o->component(i));
-            if (!g || !g->enabled()) continue;
-            f(*g);
-            stop = stop || g->ignoreParentGroups();
+            const DrawComponent* d = o->component(i).asDrawComponent();
+            if (!d || d->drawKind() != DrawComponent::Kind::CanvasGroup || !d->enabled()) continue;
+            const auto& g = static_cast<const CanvasGroup&>(*d);
+            f(g);
+            stop = stop || g.ignoreParentGroups();
         }
         if (stop) return;
     }

@@ -2,14 +2,15 @@
 // DrawComponent: the common base of everything the scene walk looks at when it draws a frame or
 // hit-tests a point: cameras, canvases, canvas groups, graphics, masks and graphic effects.
 //
-// The walk meets thousands of components a frame; one cast to this base and a switch on kind()
-// tells it what each one is, where a cast to every type in turn would cost far more.
+// The walk meets thousands of components a frame; Component::asDrawComponent() and a switch on
+// drawKind() tell it what each one is, with no cast at all.
 #include "engine/core/Component.h"
 
 namespace engine {
 
 class DrawComponent : public Component {
   public:
+    DrawComponent() { draw_ = this; }
     enum class Kind : unsigned char { Camera, Canvas, CanvasGroup, Graphic, Mask, Effect };
     virtual Kind drawKind() const = 0;
 

@@ -31,7 +31,7 @@ struct Parts {
 Parts partsOf(const Object& o) {
     Parts p;
     for (std::size_t i = 0; i < o.componentCount(); ++i) {
-        auto* d = dynamic_cast<DrawComponent*>(&o.component(i));
+        DrawComponent* d = o.component(i).asDrawComponent();
         if (!d || !d->enabled()) continue;
         switch (d->drawKind()) {
             case DrawComponent::Kind::Camera:

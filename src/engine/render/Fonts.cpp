@@ -6,6 +6,11 @@
 
 namespace engine {
 
+using platform::ErrorKind;
+using platform::MakeError;
+using platform::Result;
+using platform::Status;
+
 namespace {
 const char* const kInterDir = "/usr/share/fonts/opentype/inter/";
 const char* const kIconFont =
@@ -75,10 +80,11 @@ TTF_Font* FontLibrary::font(FontFace face, int pixels) {
 }
 
 Status FontLibrary::verify() {
-    if (!ttfStarted_) return Status::Failed("the font renderer did not start");
+    if (!ttfStarted_) return MakeError(ErrorKind::Io, "the font renderer did not start");
     for (FontFace face :
          {FontFace::Regular, FontFace::Medium, FontFace::SemiBold, FontFace::Bold, FontFace::Icons}) {
-        if (!font(face, kMinPixels)) return Status::Failed("cannot open font " + paths_.of(face));
+        if (!font(face, kMinPixels))
+            return MakeError(ErrorKind::NotFound, "cannot open font " + paths_.of(face));
     }
     return {};
 }

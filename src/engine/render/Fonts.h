@@ -10,7 +10,7 @@
 #include <string>
 #include <utility>
 
-#include "engine/render/Result.h"
+#include "platform/Result.h"
 
 namespace engine {
 
@@ -43,7 +43,7 @@ class FontLibrary {
     // its file cannot be opened (logged once per face). Valid until the next call.
     TTF_Font* font(FontFace face, int pixels);
     // Opens every face once: a clear error naming the first file that is missing or unreadable.
-    Status verify();
+    platform::Status verify();
 
   private:
     struct Open {

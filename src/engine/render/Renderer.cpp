@@ -8,6 +8,11 @@
 
 namespace engine {
 
+using platform::ErrorKind;
+using platform::MakeError;
+using platform::Result;
+using platform::Status;
+
 static_assert(sizeof(SDL_Vertex) == sizeof(Vertex), "draw list vertices must match SDL's");
 
 namespace {
@@ -36,19 +41,20 @@ Result<std::unique_ptr<Renderer>> Renderer::ForWindow(SDL_Window* window, glm::i
     SDL_Renderer* r = SDL_CreateRenderer(window, -1, flags | SDL_RENDERER_TARGETTEXTURE);
     // No GPU renderer that can draw into textures: settle for the software one, which always can.
     if (!r && !software) r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-    if (!r) return R::Failed(std::string("cannot create a renderer: ") + SDL_GetError());
+    if (!r) return MakeError(ErrorKind::Io, std::string("cannot create a renderer: ") + SDL_GetError());
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(r, &info);
     spdlog::info("renderer {} for a {}x{} device screen", info.name, deviceSize.x, deviceSize.y);
-    return R{std::unique_ptr<Renderer>(new Renderer(r, deviceSize)), {}};
+    return R(std::unique_ptr<Renderer>(new Renderer(r, deviceSize)));
 }
 
 Result<std::unique_ptr<Renderer>> Renderer::ForSurface(SDL_Surface* target, glm::ivec2 deviceSize) {
     using R = Result<std::unique_ptr<Renderer>>;
-    if (!target) return R::Failed("no surface to draw into");
+    if (!target) return MakeError(ErrorKind::Io, "no surface to draw into");
     SDL_Renderer* r = SDL_CreateSoftwareRenderer(target);
-    if (!r) return R::Failed(std::string("cannot create a software renderer: ") + SDL_GetError());
-    return R{std::unique_ptr<Renderer>(new Renderer(r, deviceSize)), {}};
+    if (!r)
+        return MakeError(ErrorKind::Io, std::string("cannot create a software renderer: ") + SDL_GetError());
+    return R(std::unique_ptr<Renderer>(new Renderer(r, deviceSize)));
 }
 
 Renderer::Renderer(SDL_Renderer* renderer, glm::ivec2 deviceSize)
@@ -202,18 +208,19 @@ void Renderer::dropUnused() {
 Result<TexturePtr> Renderer::readBack(const ScreenFit& fit, glm::ivec2 size) {
     using R = Result<TexturePtr>;
     if (size.x < 1 || size.y < 1 || size.x > Texture::kMaxSide || size.y > Texture::kMaxSide) {
-        return R::Failed("cannot read back " + std::to_string(size.x) + "x" + std::to_string(size.y) +
-                         " pixels");
+        return MakeError(ErrorKind::Io, "cannot read back " + std::to_string(size.x) + "x" +
+                                            std::to_string(size.y) + " pixels");
     }
     // Drawn into a texture rather than the window's own buffer: after a present that buffer holds
     // nothing dependable, and an off-screen window keeps its first size however it is resized.
     SDL_Texture* target =
         SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, size.x, size.y);
-    if (!target) return R::Failed(std::string("cannot make a read-back target: ") + SDL_GetError());
+    if (!target)
+        return MakeError(ErrorKind::Io, std::string("cannot make a read-back target: ") + SDL_GetError());
     SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
     if (SDL_SetRenderTarget(renderer_, target) != 0) {
         SDL_DestroyTexture(target);
-        return R::Failed(std::string("cannot draw off screen: ") + SDL_GetError());
+        return MakeError(ErrorKind::Io, std::string("cannot draw off screen: ") + SDL_GetError());
     }
     DrawList nothing;
     render(lastValid_ ? last_ : nothing, fit);
@@ -223,8 +230,8 @@ Result<TexturePtr> Renderer::readBack(const ScreenFit& fit, glm::ivec2 size) {
     SDL_SetRenderTarget(renderer_, previous);
     SDL_DestroyTexture(target);
     dropUnused();
-    if (rc != 0) return R::Failed(std::string("cannot read pixels back: ") + SDL_GetError());
-    return R{out, {}};
+    if (rc != 0) return MakeError(ErrorKind::Io, std::string("cannot read pixels back: ") + SDL_GetError());
+    return R(out);
 }
 
 Result<TexturePtr> Renderer::readWindow() {
@@ -238,8 +245,8 @@ Result<TexturePtr> Renderer::readDevice() {
 
 Status Renderer::shot(const std::string& path) {
     auto picture = readDevice();
-    if (!picture) return Status::Failed(path + ": " + picture.error);
-    return picture.value->savePng(path);
+    if (!picture) return MakeError(picture.kind(), path + ": " + picture.message());
+    return (*picture)->savePng(path);
 }
 
 }  // namespace engine

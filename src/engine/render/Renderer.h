@@ -17,9 +17,9 @@
 #include <vector>
 
 #include "engine/render/DrawList.h"
-#include "engine/render/Result.h"
 #include "engine/render/ScreenFit.h"
 #include "engine/render/Texture.h"
+#include "platform/Result.h"
 
 namespace engine {
 
@@ -36,11 +36,11 @@ class Renderer {
   public:
     // Over a window (SDL picks the GPU renderer; with SDL_VIDEODRIVER=offscreen that is OpenGL
     // with no display). `software` asks for SDL's software renderer instead.
-    static Result<std::unique_ptr<Renderer>> ForWindow(SDL_Window* window, glm::ivec2 deviceSize, bool vsync,
-                                                       bool software = false);
+    static platform::Result<std::unique_ptr<Renderer>> ForWindow(SDL_Window* window, glm::ivec2 deviceSize,
+                                                                 bool vsync, bool software = false);
     // Into a surface with SDL's software renderer; needs no video driver at all. The surface must
     // outlive the renderer.
-    static Result<std::unique_ptr<Renderer>> ForSurface(SDL_Surface* target, glm::ivec2 deviceSize);
+    static platform::Result<std::unique_ptr<Renderer>> ForSurface(SDL_Surface* target, glm::ivec2 deviceSize);
     ~Renderer();
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
@@ -58,10 +58,10 @@ class Renderer {
 
     // The last list shown, drawn again off screen and read back: the whole window with its bars,
     // or the device's screen at its own resolution. For tests and shots only.
-    Result<TexturePtr> readWindow();
-    Result<TexturePtr> readDevice();
+    platform::Result<TexturePtr> readWindow();
+    platform::Result<TexturePtr> readDevice();
     // The device's screen as a PNG.
-    Status shot(const std::string& path);
+    platform::Status shot(const std::string& path);
 
     // The device's screen is cleared to `screen` and the bars beside it to `bars`.
     void setClearColors(Color screen, Color bars);
@@ -81,7 +81,7 @@ class Renderer {
 
     Renderer(SDL_Renderer* renderer, glm::ivec2 deviceSize);
     void render(const DrawList& list, const ScreenFit& fit);
-    Result<TexturePtr> readBack(const ScreenFit& fit, glm::ivec2 size);
+    platform::Result<TexturePtr> readBack(const ScreenFit& fit, glm::ivec2 size);
     // The GPU copy for a command's texture, or nothing when it cannot be made.
     SDL_Texture* gpuCopy(const DrawCommand& command);
     void drawTriangles(SDL_Texture* texture, std::span<const int> indices);

@@ -17,6 +17,11 @@
 
 namespace engine {
 
+using platform::ErrorKind;
+using platform::MakeError;
+using platform::Result;
+using platform::Status;
+
 namespace {
 
 uint64_t NextTextureId() {
@@ -71,7 +76,7 @@ Status WriteFileReplacing(const std::string& path, const std::vector<uint8_t>& b
     auto written = platform::WriteFileAtomically(
         path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
         {.durable = false});
-    if (!written) return Status::Failed(written.message());
+    if (!written) return written.error();
     return {};
 }
 
@@ -90,15 +95,17 @@ TexturePtr Texture::Create(int width, int height, Color fill) {
 Result<TexturePtr> Texture::Load(const std::string& path) {
     std::error_code ec;
     const auto size = std::filesystem::file_size(path, ec);
-    if (ec) return Result<TexturePtr>::Failed("cannot read picture " + path + ": " + ec.message());
+    if (ec)
+        return MakeError(ec == std::errc::no_such_file_or_directory ? ErrorKind::NotFound : ErrorKind::Io,
+                         "cannot read picture " + path + ": " + ec.message());
     if (size > kMaxFileBytes) {
-        return Result<TexturePtr>::Failed("picture " + path + " is too large (" + std::to_string(size) +
-                                          " bytes)");
+        return MakeError(ErrorKind::TooLarge,
+                         "picture " + path + " is too large (" + std::to_string(size) + " bytes)");
     }
     std::ifstream in(path, std::ios::binary);
     std::vector<uint8_t> bytes(static_cast<size_t>(size));
     if (!in || !in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()))) {
-        return Result<TexturePtr>::Failed("cannot read picture " + path);
+        return MakeError(ErrorKind::Io, "cannot read picture " + path);
     }
     return Decode(bytes, path);
 }
@@ -106,24 +113,27 @@ Result<TexturePtr> Texture::Load(const std::string& path) {
 Result<TexturePtr> Texture::Decode(std::span<const uint8_t> bytes, const std::string& origin) {
     using R = Result<TexturePtr>;
     if (bytes.size() > kMaxFileBytes)
-        return R::Failed(origin + " is too large (" + std::to_string(bytes.size()) + " bytes)");
+        return MakeError(ErrorKind::TooLarge,
+                         origin + " is too large (" + std::to_string(bytes.size()) + " bytes)");
     const auto header = ReadPictureHeader(bytes);
-    if (!header) return R::Failed(origin + " is not a PNG or JPEG picture");
+    if (!header) return MakeError(ErrorKind::Corrupt, origin + " is not a PNG or JPEG picture");
     if (header->width == 0 || header->height == 0 || header->width > kMaxSide || header->height > kMaxSide) {
-        return R::Failed(origin + " claims " + std::to_string(header->width) + " x " +
-                         std::to_string(header->height) + " pixels; at most " + std::to_string(kMaxSide) +
-                         " a side is accepted");
+        const bool empty = header->width == 0 || header->height == 0;
+        return MakeError(empty ? ErrorKind::Corrupt : ErrorKind::TooLarge,
+                         origin + " claims " + std::to_string(header->width) + " x " +
+                             std::to_string(header->height) + " pixels; at most " + std::to_string(kMaxSide) +
+                             " a side is accepted");
     }
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    if (!rw) return R::Failed(origin + ": " + SDL_GetError());
+    if (!rw) return MakeError(ErrorKind::Io, origin + ": " + SDL_GetError());
     SurfacePtr decoded(IMG_LoadTyped_RW(rw, 1, header->format == PictureFormat::Png ? "PNG" : "JPG"));
-    if (!decoded) return R::Failed(origin + " cannot be decoded: " + IMG_GetError());
+    if (!decoded) return MakeError(ErrorKind::Corrupt, origin + " cannot be decoded: " + IMG_GetError());
     // The decoder must agree with the header we bounded; anything else is a file to distrust.
     if (decoded->w != static_cast<int>(header->width) || decoded->h != static_cast<int>(header->height)) {
-        return R::Failed(origin + " decodes to a size its header does not claim");
+        return MakeError(ErrorKind::Corrupt, origin + " decodes to a size its header does not claim");
     }
     SurfacePtr rgba(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    if (!rgba) return R::Failed(origin + " cannot be converted: " + SDL_GetError());
+    if (!rgba) return MakeError(ErrorKind::Io, origin + " cannot be converted: " + SDL_GetError());
     auto texture = Create(rgba->w, rgba->h);
     auto out = texture->editPixels();
     SDL_LockSurface(rgba.get());
@@ -133,43 +143,43 @@ Result<TexturePtr> Texture::Decode(std::span<const uint8_t> bytes, const std::st
                     static_cast<size_t>(rgba->w) * 4);
     }
     SDL_UnlockSurface(rgba.get());
-    return R{texture, {}};
+    return R(texture);
 }
 
 Result<std::vector<uint8_t>> Texture::encodePng() const {
     using R = Result<std::vector<uint8_t>>;
     auto surface = BorrowSurface(*this);
-    if (!surface) return R::Failed(std::string("cannot encode PNG: ") + SDL_GetError());
+    if (!surface) return MakeError(ErrorKind::Io, std::string("cannot encode PNG: ") + SDL_GetError());
     std::vector<uint8_t> bytes;
     SDL_RWops* rw = VectorWriter(&bytes);
     if (!rw || IMG_SavePNG_RW(surface.get(), rw, 1) != 0) {
-        return R::Failed(std::string("cannot encode PNG: ") + IMG_GetError());
+        return MakeError(ErrorKind::Io, std::string("cannot encode PNG: ") + IMG_GetError());
     }
-    return R{std::move(bytes), {}};
+    return R(std::move(bytes));
 }
 
 Result<std::vector<uint8_t>> Texture::encodeJpg(int quality) const {
     using R = Result<std::vector<uint8_t>>;
     auto surface = BorrowSurface(*this);
-    if (!surface) return R::Failed(std::string("cannot encode JPEG: ") + SDL_GetError());
+    if (!surface) return MakeError(ErrorKind::Io, std::string("cannot encode JPEG: ") + SDL_GetError());
     std::vector<uint8_t> bytes;
     SDL_RWops* rw = VectorWriter(&bytes);
     if (!rw || IMG_SaveJPG_RW(surface.get(), rw, 1, std::clamp(quality, 1, 100)) != 0 || bytes.empty()) {
-        return R::Failed(std::string("cannot encode JPEG: ") + IMG_GetError());
+        return MakeError(ErrorKind::Io, std::string("cannot encode JPEG: ") + IMG_GetError());
     }
-    return R{std::move(bytes), {}};
+    return R(std::move(bytes));
 }
 
 Status Texture::savePng(const std::string& path) const {
     auto bytes = encodePng();
-    if (!bytes) return Status::Failed(path + ": " + bytes.error);
-    return WriteFileReplacing(path, bytes.value);
+    if (!bytes) return MakeError(bytes.kind(), path + ": " + bytes.message());
+    return WriteFileReplacing(path, *bytes);
 }
 
 Status Texture::saveJpg(const std::string& path, int quality) const {
     auto bytes = encodeJpg(quality);
-    if (!bytes) return Status::Failed(path + ": " + bytes.error);
-    return WriteFileReplacing(path, bytes.value);
+    if (!bytes) return MakeError(bytes.kind(), path + ": " + bytes.message());
+    return WriteFileReplacing(path, *bytes);
 }
 
 Color Texture::pixel(int x, int y) const {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/render/Color.h"
-#include "engine/render/Result.h"
+#include "platform/Result.h"
 
 namespace engine {
 
@@ -40,15 +40,16 @@ class Texture {
     // Decoding: PNG or JPEG, told apart by their first bytes. `origin` names the source in errors.
     // Decoding and encoding share no state, so a worker thread may decode a download and hand the
     // texture over.
-    static Result<TexturePtr> Load(const std::string& path);
-    static Result<TexturePtr> Decode(std::span<const uint8_t> bytes, const std::string& origin = "memory");
+    static platform::Result<TexturePtr> Load(const std::string& path);
+    static platform::Result<TexturePtr> Decode(std::span<const uint8_t> bytes,
+                                               const std::string& origin = "memory");
 
     // Encoding. JPEG has no alpha: it is dropped. Quality is 1 to 100.
-    Result<std::vector<uint8_t>> encodePng() const;
-    Result<std::vector<uint8_t>> encodeJpg(int quality = kDefaultJpgQuality) const;
+    platform::Result<std::vector<uint8_t>> encodePng() const;
+    platform::Result<std::vector<uint8_t>> encodeJpg(int quality = kDefaultJpgQuality) const;
     // Writes beside the target and renames over it, so a failed write leaves the old file whole.
-    Status savePng(const std::string& path) const;
-    Status saveJpg(const std::string& path, int quality = kDefaultJpgQuality) const;
+    platform::Status savePng(const std::string& path) const;
+    platform::Status saveJpg(const std::string& path, int quality = kDefaultJpgQuality) const;
 
     int width() const { return width_; }
     int height() const { return height_; }

@@ -8,11 +8,15 @@
 #include "devtools/panel/DevButton.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
+#include "engine/draw/Image.h"
 #include "engine/draw/Text.h"
 #include "engine/render/Icons.h"
+#include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/InputField.h"
 #include "scenes/menu/MenuParts.h"
 #include "scenes/ui/Layout.h"
+#include "scenes/ui/SharedTextSize.h"
+#include "shop/download/ImageDownloadScript.h"
 
 namespace scenes {
 
@@ -30,6 +34,11 @@ constexpr float kHalfButton = (kColumnWidth - 20) / 2;
 constexpr float kRowStep = 130;
 // The opening buttons: a thumb's square in each top corner.
 constexpr float kOpeningSide = 200;
+constexpr std::string_view kNoLogOutYet = "None this run";
+// One line beside its switch: a caption that wraps leaves a word alone on the second.
+constexpr std::string_view kChangeUserCaption = "Next start, log in as";
+// The content delivery's tile picture: a square a button high, as a tile is.
+constexpr glm::vec2 kDeliveryPicture{theme::kButtonHeight, theme::kButtonHeight};
 
 ui::Node Caption(engine::Object& parent, std::string name, std::string_view text, float width) {
     ui::Node label = ui::Label(parent, std::move(name), text, theme::TextRole::Body).size(width, 60);
@@ -100,16 +109,45 @@ void PlayerColumn(engine::Object& card, DevTool& tool) {
     y -= 100;
     tool.featureRandomPuzzleForAdGroupsInput =
         &FieldWithButton(card, "Test groups", "Set groups", kLeftX, y, tool, &DevTool::UpdateUserGroupsDev);
-    y -= kRowStep;
-    ToggleSpriteSwapUGUI& change =
-        menu::Switch(card, "Log in as another user at next start", y, kColumnWidth);
+    // The log-out's outcome, then what the log-out asks of the next start, then the log-out
+    // itself: "Next start, log in as [user name] [Log out]".
+    y -= 110;
+    engine::Text& status = ValueLine(card, "Last log-out", kLeftX, y);
+    // Until there is an outcome, the line says so rather than leave its caption alone.
+    status.setText(std::string(kNoLogOutYet));
+    tool.LoggedOutStatus = &status;
+    y -= 110;
+    ToggleSpriteSwapUGUI& change = menu::Switch(card, kChangeUserCaption, y, kColumnWidth);
     change.object().parent()->transform().setAnchoredPosition({kLeftX, y});
     tool.ChangeUserToggle = &change;
     change.SetToggleState(false);
     y -= kRowStep;
     tool.UsernameInput = &FieldWithButton(card, "User name", "Log out", kLeftX, y, tool, &DevTool::Logout);
-    y -= 90;
-    tool.LoggedOutStatus = &ValueLine(card, "Log-out", kLeftX, y);
+}
+
+// A caption and the picture button that shows a tile from the content delivery, in the half of a
+// row whose middle is x. Until the picture comes the spinner turns; a tap fetches it again.
+void DeliveryCheck(engine::Object& card, DevTool& tool, float x, float y) {
+    const float pictureX = x + kHalfButton / 2 - kDeliveryPicture.x / 2;
+    const float captionWidth = kHalfButton - kDeliveryPicture.x - 20;
+    Caption(card, "Caption - Delivery", "Delivery", captionWidth)
+        .at(x - kHalfButton / 2 + captionWidth / 2, y);
+    ui::Node frame = ui::Card(card, "Delivery Frame", kDeliveryPicture).at(pictureX, y);
+    frame.object().get<engine::Image>()->setColor(theme::kCardRaised);
+    ui::Node picture = ui::Node(frame.object().createChild("Delivery Picture"));
+    picture.object().transform().makeRect();
+    picture.size(kDeliveryPicture.x, kDeliveryPicture.y);
+    auto& image = picture.object().add<engine::Image>();
+    image.setColor(engine::colors::kWhite);
+    image.setPreserveAspect(true);
+    image.setEnabled(false);  // nothing to show until the picture comes
+    auto& button = picture.object().add<engine::Button>();
+    button.setLook({engine::SelectableLook::Transition::None});
+    button.setInteractable(false);
+    ui::Spinner(picture, std::string(ImageDownloadScript::kActivityIndicator), kDeliveryPicture.y * 0.6f);
+    auto& check = picture.object().add<ImageDownloadScript>();
+    button.onClick.subscribe(&check, &ImageDownloadScript::Download);
+    tool.deliveryCheck = engine::Handle<ImageDownloadScript>(&check);
 }
 
 void GameButtons(engine::Object& card, DevTool& tool) {
@@ -126,6 +164,7 @@ void GameButtons(engine::Object& card, DevTool& tool) {
     HalfButton(card, "Reset preferences", kLeftX, y, false).onTap(tool, &DevTool::ResetP);
     // Quitting ends the run: it stands apart, at the foot of the other column.
     HalfButton(card, "Quit", kRightX, y, false).onTap(tool, &DevTool::CloseApp);
+    DeliveryCheck(card, tool, kRightX - (kColumnWidth - kHalfButton) / 2, y);
 }
 
 void ServerColumn(engine::Object& card, DevTool& tool) {
@@ -184,6 +223,8 @@ void BuildDevTool(engine::Scene& scene) {
     PlayerColumn(card, tool);
     GameButtons(card, tool);
     ServerColumn(card, tool);
+    // The panel's many buttons read as one set: their words at one size, whichever is longest.
+    card.object().add<ui::SharedTextSize>().AddButtonsBelow(card);
     tool.DevPanel = panel.object().handle();
     tool.ShowDevPanel(false);
 

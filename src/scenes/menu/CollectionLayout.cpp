@@ -27,6 +27,7 @@
 #include "scenes/menu/MenuParts.h"
 #include "scenes/menu/MenuTemplates.h"
 #include "scenes/ui/Shapes.h"
+#include "scenes/ui/ShownWhileLarge.h"
 
 namespace scenes::menu {
 
@@ -100,7 +101,7 @@ engine::TexturePtr Resource(engine::World& world, std::string_view name) {
     auto path = hub->Context().resources->Path(name);
     if (!path) return nullptr;
     auto loaded = engine::Texture::Load(path->string());
-    return loaded ? loaded.value : nullptr;
+    return loaded ? *loaded : nullptr;
 }
 
 void Seasonal(engine::Object& root, KTMyCollectionMenu& menu) {
@@ -365,6 +366,11 @@ void BuildCell(engine::Object& root) {
     plate.setColor(theme::kDim);
     plate.setRaycastTarget(false);
     ui::Node creditText = ui::Label(credit, "Text", "", theme::TextRole::Caption).stretch(16);
+    // Only the centred picture's credit is read: on the smaller ones behind it the line would be
+    // fine print.
+    auto& fine = credit.object().add<ui::ShownWhileLarge>();
+    fine.watched = root.handle();
+    fine.minimumScale = KTImageCellScript::kCentredScale;
     credit.hidden();
 
     // The bars stand on the credit line and read from the top in the order they fill (42 pieces

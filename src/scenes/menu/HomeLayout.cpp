@@ -35,6 +35,10 @@ constexpr engine::Color kShade{theme::kGround.r, theme::kGround.g, theme::kGroun
 constexpr engine::Color kTitleShadow{0, 0, 0, 150};
 constexpr glm::vec2 kTitleShadowOffset{0, -6};
 constexpr float kTitleShadowSoftness = 18;
+// The shadow is softened by copies spread over its softness: under the tagline's thin strokes
+// copies that far apart would read as a ghost of the words, so its shadow is a tight halo.
+constexpr glm::vec2 kTaglineShadowOffset{0, -3};
+constexpr float kTaglineShadowSoftness = 4;
 constexpr float kTitleTop = 250;
 constexpr float kLogoY = 130;
 constexpr float kLogoSize = 120;
@@ -112,11 +116,17 @@ void Build(engine::Object& root) {
         ui::Label(title, "Tagline", "Jigsaw puzzles for a quiet evening", theme::TextRole::Body)
             .size(1200, 70)
             .at(0, kTaglineY);
-    for (const ui::Node* line : {&name, &tagline}) {
-        auto& lift = line->object().add<engine::Shadow>();
+    struct Lift {
+        const ui::Node* line;
+        glm::vec2 offset;
+        float softness;
+    };
+    for (const Lift& l : {Lift{&name, kTitleShadowOffset, kTitleShadowSoftness},
+                          Lift{&tagline, kTaglineShadowOffset, kTaglineShadowSoftness}}) {
+        auto& lift = l.line->object().add<engine::Shadow>();
         lift.setEffectColor(kTitleShadow);
-        lift.setEffectDistance(kTitleShadowOffset);
-        lift.setSoftness(kTitleShadowSoftness);
+        lift.setEffectDistance(l.offset);
+        lift.setSoftness(l.softness);
     }
 
     // The shop stands left of Settings when the scene holds one; else Settings stands alone.

@@ -32,7 +32,9 @@ constexpr float kHeaderAvatar = 88;
 constexpr int kHeaderCharWidth = 19;
 constexpr float kProfileWidth = 900;
 constexpr float kProfileAvatar = 220;
-constexpr glm::vec2 kSettingsCard{1000, 900};
+constexpr glm::vec2 kSettingsCard{1000, 940};
+// The version line stands at the card's foot, with a card's margin of room below it.
+constexpr float kVersionLift = 70;
 constexpr float kFadeSeconds = 0.3f;
 constexpr float kStatRowHeight = 110;
 
@@ -197,7 +199,7 @@ void Build(engine::Object& root) {
     ui::Label(settingsCard, "Version", std::string("Tessora ") + std::string(KTConstants::KT_VERSION),
               theme::TextRole::Caption)
         .size(inner, 50)
-        .at(0, -settingsTop + 44);
+        .at(0, -settingsTop + kVersionLift);
     settingsPanel.hidden();
 
     // --- Where the play popups are made, over everything. ---

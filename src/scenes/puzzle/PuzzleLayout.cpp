@@ -46,8 +46,6 @@ constexpr float kClockHeight = 72;
 constexpr float kTrayTopSpace = 320;
 constexpr engine::Color kTrayGround{30, 38, 49, 236};
 constexpr engine::Color kFrameTint{246, 240, 230, 200};
-// The outer frame only marks how far the margin cells reach: a faint line.
-constexpr float kOuterFrameOpacity = 0.3f;
 constexpr engine::Color kTableGround{40, 50, 63, 255};
 
 // The progress card over the board while the pieces are cut.
@@ -85,7 +83,7 @@ engine::TexturePtr Art(engine::World& world, const char* name) {
     auto path = resources->Path(name);
     if (!path) return nullptr;
     auto texture = engine::Texture::Load(path->string());
-    return texture ? texture.value : nullptr;
+    return texture ? *texture : nullptr;
 }
 
 // One frame: four lines and four corners, laid out by its BorderScript when it starts.
@@ -102,8 +100,12 @@ void Frame(engine::Object& parent, const char* name, bool outer) {
         engine::Object& o = Rect(frame, part);
         auto& image = o.add<engine::Image>();
         image.setTexture(isLine ? line : corner);
-        image.setColor(outer ? kFrameTint.withAlpha(kOuterFrameOpacity) : kFrameTint);
+        image.setColor(kFrameTint);
         image.setRaycastTarget(false);
+        // The outer frame only sets how far the margin cells reach, and is not drawn: its top and
+        // bottom lie off every screen, so on a wide one its sides stood on the table as two
+        // stray seams.
+        image.setEnabled(!outer);
         o.transform().setSize(isLine ? glm::vec2{lineWidth, lineWidth} : glm::vec2{cornerWidth, cornerWidth});
         o.transform().setLocalRotationZ(turn);
         return o.handle();

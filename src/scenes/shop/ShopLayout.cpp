@@ -38,13 +38,17 @@ constexpr float kSearchFieldHeight = theme::kButtonHeight;
 // The field's text starts right of its icon and stops short of its rounded end.
 constexpr float kFieldTextInset = 84;
 constexpr float kFieldTextEnd = 20;
+// The clear button stands over the bar's right end, this far past it.
+constexpr float kClearOverhang = 4;
+// Typed text stops short of the clear button's round face, with a gap, so that it never runs
+// under it; a longer text scrolls while typed and ends in an ellipsis at rest.
+constexpr float kTypedTextEnd = theme::kIconButtonSize - kClearOverhang + theme::kGap / 4;
 constexpr float kTabsY = 236;
 constexpr glm::vec2 kTab{340, 112};
 constexpr float kTabGap = 16;
 // The rows' view begins under the tabs.
 constexpr float kRowsTop = 310;
 constexpr float kNoticeHeight = 70;
-constexpr int kTileBuffer = 16;
 
 engine::Object& Rect(engine::Object& parent, std::string name) {
     engine::Object& child = parent.createChild(std::move(name));
@@ -131,10 +135,13 @@ void Header(engine::Object& root, ShopViewControllerUGUI& shop) {
     (void)icon;
     engine::Object& area = Rect(input, "Text Area");
     area.transform().setAnchors({0, 0}, {1, 1});
-    area.transform().setSizeDelta({-kFieldTextInset - kFieldTextEnd, 0});
-    area.transform().setAnchoredPosition({(kFieldTextInset - kFieldTextEnd) / 2, 0});
+    area.transform().setSizeDelta({-kFieldTextInset - kTypedTextEnd, 0});
+    area.transform().setAnchoredPosition({(kFieldTextInset - kTypedTextEnd) / 2, 0});
     ui::Node typed = ui::Label(area, "Text", "", theme::TextRole::Body).stretch();
     Align(typed, engine::HAlign::Left);
+    // One line: the field shows the part around the caret while typed in.
+    typed.object().get<engine::Text>()->setWrap(false);
+    typed.object().get<engine::Text>()->setOverflow(engine::Overflow::Ellipsis);
     field.setTextComponent(typed.object().get<engine::Text>());
     engine::Object& hint = Rect(input, "Placeholder");
     hint.transform().setAnchors({0, 0}, {1, 1});
@@ -146,7 +153,7 @@ void Header(engine::Object& root, ShopViewControllerUGUI& shop) {
     field.setPlaceholder(&hint);
     ui::ButtonNode clear = ui::IconButton(bar, "Clear Search", engine::icons::kClose)
                                .anchor({1, 0.5f})
-                               .at(-theme::kIconButtonSize / 2 + 4, 0)
+                               .at(-theme::kIconButtonSize / 2 + kClearOverhang, 0)
                                .onTap(shop, &ShopViewControllerUGUI::ClearSearchCategoryWithCrossButton)
                                .hidden();
     auto& search = bar.add<KTSearchField>();
@@ -230,7 +237,6 @@ void Rows(engine::Object& root, ShopViewControllerUGUI& shop) {
     engine::Object& poolObject = root.createChild("Tile Pool");
     auto& pool = poolObject.add<KTObjectPool>();
     pool.templateName = ShopViewControllerUGUI::kTileTemplate;
-    pool.bufferSize = kTileBuffer;
 
     shop.mainScrollGrid = grid.handle();
     shop.verticalScrollRectComponent = engine::Handle<engine::ScrollRect>(&scroll);

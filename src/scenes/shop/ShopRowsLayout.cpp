@@ -20,6 +20,7 @@
 #include "shop/ShopSubcategoryUGUI.h"
 #include "shop/ShopViewControllerUGUI.h"
 #include "shop/SnapRotatingScroll.h"
+#include "shop/download/KTSubcategoryProgress.h"
 
 namespace scenes::shop {
 
@@ -37,8 +38,19 @@ constexpr float kTileFooterY = -440;
 constexpr glm::vec2 kGift{650, 500};
 constexpr float kBannerHeight = 540;
 constexpr float kBannerInset = 24;
+// The sign of a banner picture that cannot be had, and how far above the card's centre it stands,
+// clear of the title.
+constexpr float kBannerUnavailableIcon = 120;
+constexpr float kBannerUnavailableRise = 50;
 constexpr float kDot = 28;
 constexpr int kCarouselSeconds = 6;
+constexpr glm::vec2 kEmptyCard{1300, 400};
+constexpr float kEmptyCardTop = 60;
+constexpr float kEmptyIcon = 110;
+constexpr float kEmptyIconY = 90;
+constexpr float kEmptyTextInset = 70;
+constexpr float kEmptyTextHeight = 170;
+constexpr float kEmptyTextY = -70;
 
 engine::Object& Rect(engine::Object& parent, std::string name) {
     engine::Object& child = parent.createChild(std::move(name));
@@ -88,6 +100,10 @@ engine::SelectableLook CardLook() {
 // The row's title and its sideways list; `scrolls` false for a row whose content stands still.
 engine::Object& RowFrame(engine::Object& root, bool scrolls) {
     TopLeft(root, {2048, kRowHeight});
+    // The Recommended row's theme art, behind its title and tiles; hidden on every other row.
+    ui::Node theme = menu::Picture(root, ShopViewControllerUGUI::kRowThemeName, {100, 100}).stretch();
+    theme.object().get<engine::RawImage>()->setRaycastTarget(false);
+    theme.hidden();
     ui::Node title = ui::Label(root, "Header", "", theme::TextRole::Title)
                          .anchor({0, 1})
                          .pivot({0, 1})
@@ -160,6 +176,12 @@ void BuildBanner(engine::Object& root) {
     button.onClick.subscribe(&view, &ShopPromotionUGUI::SubcategorySelected);
     ui::Node picture = menu::Picture(card, "Picture", {100, 100}).stretch(10);
     ui::Node spinner = ui::Spinner(card);
+    // In the spinner's place when the picture cannot be had: the card's plain face and a muted
+    // crossed-out cloud, above the texts.
+    ui::Node unavailable =
+        ui::Icon(card, "Unavailable", engine::icons::kCloudOff, kBannerUnavailableIcon, theme::kTextMuted)
+            .at(0, kBannerUnavailableRise)
+            .hidden();
     ui::Node fade = menu::Fade(card, "Fade", 280, theme::kGround, true);
     fade.anchor({0, 0}, {1, 0}).pivot({0.5f, 0});
     fade.object().transform().setSizeDelta({-20, 280});
@@ -192,6 +214,7 @@ void BuildBanner(engine::Object& root) {
     view.puzzleCount = engine::Handle<engine::Text>(count.object().get<engine::Text>());
     view.image = engine::Handle<engine::RawImage>(picture.object().get<engine::RawImage>());
     view.indicator = spinner.object().handle();
+    view.unavailable = unavailable.object().handle();
 }
 
 void BuildPageDot(engine::Object& root) {
@@ -232,6 +255,23 @@ void BuildNoResults(engine::Object& root) {
     Align(text, engine::HAlign::Left);
     text.object().get<engine::Text>()->setWrap(true);
     text.object().get<engine::Text>()->setColor(theme::kTextMuted);
+}
+
+// A filtered tab with no pack: a quiet card where the first row would stand, saying why the tab
+// is empty and how it fills.
+void BuildEmptyTab(engine::Object& root) {
+    TopLeft(root, {2048, kRowHeight});
+    engine::Object& card = Rect(root, "Card");
+    card.transform().setAnchors({0.5f, 1}, {0.5f, 1});
+    card.transform().setPivot({0.5f, 1});
+    card.transform().setSizeDelta(kEmptyCard);
+    card.transform().setAnchoredPosition({0, -kEmptyCardTop});
+    Rounded(card, theme::kCardRadius, theme::kCard).setRaycastTarget(false);
+    ui::Icon(card, "Icon", engine::icons::kCollections, kEmptyIcon, theme::kTextMuted).at(0, kEmptyIconY);
+    ui::Node text = ui::Label(card, "Text", "", theme::TextRole::Body)
+                        .size(kEmptyCard.x - 2 * kEmptyTextInset, kEmptyTextHeight)
+                        .at(0, kEmptyTextY);
+    text.object().get<engine::Text>()->setWrap(true);
 }
 
 ui::Node Tag(engine::Object& parent, std::string_view name, char32_t icon, float x, ShopSubcategoryUGUI& tile,
@@ -301,6 +341,11 @@ void BuildTile(engine::Object& root) {
         Tag(root, "Delete", engine::icons::kDelete, right, tile, &ShopSubcategoryUGUI::DeletePack);
     ui::Node archive = Tag(root, "Archive", engine::icons::kArchive, right - theme::kIconButtonSize - 12,
                            tile, &ShopSubcategoryUGUI::ArchivePack);
+    // The same button brings an archived pack back, so there it shows the way out of the archive.
+    tile.archiveGlyphText = engine::IconText(engine::icons::kArchive);
+    tile.restoreGlyphText = engine::IconText(engine::icons::kUnarchive);
+    if (engine::Object* glyph = archive.object().find("Icon"))
+        tile.archiveGlyph = engine::Handle<engine::Text>(glyph->get<engine::Text>());
     ui::Node snow = ui::Icon(root, "Snow", engine::icons::kStarOutline, theme::kIconSize, theme::kText)
                         .anchor({1, 1})
                         .at(-40, -40)
@@ -315,8 +360,9 @@ void BuildTile(engine::Object& root) {
     tile.indicator = spinner.object().handle();
     tile.newBG = isNew.object().handle();
     tile.freeTag = free.object().handle();
-    tile.progressSlider = bar.object().handle();
-    tile.progressBar = engine::Handle<engine::Slider>(menu::SliderOf(bar));
+    auto& follower = bar.object().add<KTSubcategoryProgress>();
+    follower.slider = engine::Handle<engine::Slider>(menu::SliderOf(bar));
+    tile.progressSlider = engine::Handle<KTSubcategoryProgress>(&follower);
     tile.overLay = overlay.handle();
     tile.downloadTag = download.object().handle();
     tile.deleteTag = remove.object().handle();
@@ -340,6 +386,7 @@ void RegisterShopRows(engine::World& world) {
     world.registerTemplate(ShopViewControllerUGUI::kPageDotTemplate, BuildPageDot);
     world.registerTemplate(ShopViewControllerUGUI::kGiftTemplate, BuildGiftTile);
     world.registerTemplate(ShopViewControllerUGUI::kNoResultsTemplate, BuildNoResults);
+    world.registerTemplate(ShopViewControllerUGUI::kEmptyTabTemplate, BuildEmptyTab);
     world.registerTemplate(ShopViewControllerUGUI::kTileTemplate, BuildTile);
 }
 

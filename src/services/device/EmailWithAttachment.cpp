@@ -14,9 +14,9 @@ void EmailWithAttachment::Compose() {
     if (!director || !director->referenceImage) return;
     auto png = director->referenceImage->encodePng();
     if (!png) {
-        spdlog::warn("the reference picture cannot be encoded for mail: {}", png.error);
+        spdlog::warn("the reference picture cannot be encoded for mail: {}", png.message());
         return;
     }
     ShareUtility::SendEmailWithAttachment(KTConstants::GAME_TITLE, {}, director->Constants().SUPPORT_EMAIL,
-                                          png.value);
+                                          *png);
 }

@@ -1,14 +1,12 @@
 #include "shop/download/ImageDownloadScript.h"
 
-#include <span>
-
 #include "catalogue/KTNetworkController.h"
 #include "core/GameDirector.h"
 #include "engine/core/Object.h"
 #include "engine/draw/Image.h"
-#include "engine/render/Texture.h"
 #include "engine/ui/widgets/Button.h"
-#include "platform/Log.h"
+#include "platform/HttpClient.h"
+#include "shop/PictureFetch.h"
 
 void ImageDownloadScript::Download() {
     startRoutine(&ImageDownloadScript::DownloadRoutine, imageURL);
@@ -17,23 +15,17 @@ void ImageDownloadScript::Download() {
 engine::Routine ImageDownloadScript::DownloadRoutine(std::string url) {
     GameDirector* hub = GameDirector::Instance(world());
     KTNetworkPlugin::KTNetworkController* network = hub ? hub->Network() : nullptr;
-    if (!network) co_return;
+    if (!network || url.empty()) co_return;
     platform::HttpHandle request = network->Http().Get(url);
     while (!request.IsDone()) co_await nextFrame();
-    if (const platform::Error* error = request.GetError()) {
-        spdlog::warn("picture button: {}: {}", url, error->message);
-        co_return;
-    }
-    const std::string& body = request.Body();
-    auto picture = engine::Texture::Decode(
-        std::span(reinterpret_cast<const std::uint8_t*>(body.data()), body.size()), url);
-    if (!picture || !picture.value) {
-        // An answer that is no picture is a failed download: the button stays as it was.
-        spdlog::warn("picture button: {} is no picture: {}", url, picture.error);
-        co_return;
-    }
+    // A failed request, or an answer that is no picture, leaves the button as it was.
+    engine::TexturePtr picture = shop::TakePicture(request, url);
+    if (!picture) co_return;
     if (engine::Object* indicator = object().find(std::string(kActivityIndicator)))
         indicator->setActive(false);
-    if (auto* image = object().get<engine::Image>()) image->setTexture(picture.value);
+    if (auto* image = object().get<engine::Image>()) {
+        image->setTexture(picture);
+        image->setEnabled(true);
+    }
     if (auto* button = object().get<engine::Button>()) button->setInteractable(true);
 }

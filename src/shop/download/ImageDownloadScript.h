@@ -4,9 +4,9 @@
 // picture and the button takes taps. A failed fetch, or an answer that is no picture, changes
 // nothing: the indicator stays.
 #include <string>
+#include <string_view>
 
 #include "engine/core/Component.h"
-#include "platform/HttpClient.h"
 
 class ImageDownloadScript : public engine::Component {
   public:
@@ -17,5 +17,4 @@ class ImageDownloadScript : public engine::Component {
 
   private:
     engine::Routine DownloadRoutine(std::string url);
-    std::unique_ptr<platform::HttpClient> http_;
 };

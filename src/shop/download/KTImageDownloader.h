@@ -1,8 +1,10 @@
 #pragma once
-// KTImageDownloader: a plain queue of pack downloads on the hub's object, kept beside the
-// download queue for tools and tests: it fetches a pack's two archives by plain HTTP from the
-// cloud storage, one pack after another, and unpacks them into the pack folder. It shows
-// nothing. A failed fetch, store or unpack counts as done and is logged, so the queue moves on.
+// KTImageDownloader: a plain queue of pack downloads on the hub's object, beside the download
+// queue (KTStoreKitHandler), through which every pack the player gets goes; nothing in the game
+// hands a pack to this one. It fetches a pack's two archives by plain HTTP from the cloud
+// storage, one pack after another, and unpacks them into the pack folder. It shows nothing. A
+// failed fetch, store or unpack counts as done and is logged, so the queue moves on. The pack's
+// collection thumbnail is not fetched: there is no address for it.
 #include <deque>
 #include <memory>
 
@@ -40,5 +42,4 @@ class KTImageDownloader : public engine::Component {
     bool _isThumbsDownloaded = false;
     platform::HttpHandle wwwImages;
     platform::HttpHandle wwwThumbnail;
-    std::unique_ptr<platform::HttpClient> http_;
 };

@@ -25,6 +25,9 @@ void KTPackDownloadsOnHub::HideProgressBarOnSceneChange() {
 
 void KTPackDownloadsOnHub::ResetIfShowing(const KTDataModel::KTSubCategoryModel& pack) {
     KTStoreKitHandler* queue = KTStoreKitHandler::Instance(world());
-    if (queue && queue->IsOverlayShown() && queue->GetDownloadedSubcatModel().get() == &pack)
-        queue->ResetProgressBar();
+    if (!queue || !queue->IsOverlayShown()) return;
+    // By folder name: a pack deleted from its tile in another category is still the pack the
+    // overlay offers to play.
+    const auto& last = queue->GetDownloadedSubcatModel();
+    if (last && last->SubCatName() == pack.SubCatName()) queue->ResetProgressBar();
 }

@@ -48,8 +48,11 @@ void KTStoreKitHandler::awake() {
     handleMessage("UpdateImageProgress", &KTStoreKitHandler::UpdateImageProgress);
     handleMessage("UpdateThumbProgress", &KTStoreKitHandler::UpdateThumbProgress);
     handleMessage("LogDownloadingError", &KTStoreKitHandler::LogDownloadingError);
-    if (GameDirector* hub = GameDirector::Instance(world()))
+    if (GameDirector* hub = GameDirector::Instance(world())) {
         hub->leavingMenu.subscribe(this, &KTStoreKitHandler::OnLeavingMenu);
+        // A development setting fetches the archives by plain HTTP instead of the native downloader.
+        _isDevice = !hub->Context().services.plainHttpDownloads;
+    }
 }
 
 void KTStoreKitHandler::onDestroy() {

@@ -106,9 +106,9 @@ class KTStoreKitHandler : public engine::Component,
     Pack GetDownloadedSubcatModel() const { return downloadedSubcatModel; }
     // The pack at the head of the queue, downloading or failed; none before the first start.
     const Pack& HeadPack() const { return subCatModel; }
-    // Archives come through the native downloader (true, the default) or by plain HTTP.
+    // Archives come through the native downloader (true, the default) or by plain HTTP (the
+    // settings' development choice).
     bool GetIsDevice() const { return _isDevice; }
-    void SetIsDevice(bool isDevice) { _isDevice = isDevice; }
     // Set by a shop tile just before it gets a pack: the pack page does not pack its strip.
     void SetIsDownloadButton(bool isDownloadButton) { _isDownloadButton = isDownloadButton; }
     State CurrentState() const { return state_; }

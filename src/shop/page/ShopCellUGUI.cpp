@@ -75,14 +75,14 @@ engine::Routine ShopCellUGUI::DownloadImage(Pack pack) {
     const std::string& body = request.Body();
     auto picture = engine::Texture::Decode(
         std::span(reinterpret_cast<const std::uint8_t*>(body.data()), body.size()), url);
-    if (!picture || !picture.value) {
+    if (!picture || !*picture) {
         // An answer that is not a picture is a failed fetch, and is not kept as one.
-        spdlog::warn("pack page: {} is not a picture: {}", url, picture.error);
+        spdlog::warn("pack page: {} is not a picture: {}", url, picture.message());
         co_return;
     }
-    Show(picture.value);
+    Show(*picture);
     const platform::DataDir& dir = *hub->Context().dataDir;
-    if (auto stored = Utility::SaveTexture(dir, *picture.value, shop::page::PreviewFolder(*pack),
+    if (auto stored = Utility::SaveTexture(dir, **picture, shop::page::PreviewFolder(*pack),
                                            shop::page::PreviewName(ImageId));
         !stored)
         spdlog::warn("pack page: could not keep {}/{}: {}", shop::page::PreviewFolder(*pack),

@@ -38,8 +38,8 @@ engine::TexturePtr Resource(engine::World& world, std::string_view name) {
         return nullptr;
     }
     auto loaded = engine::Texture::Load(path->string());
-    if (!loaded) spdlog::warn("pack page: {}: {}", path->string(), loaded.error);
-    return loaded ? loaded.value : nullptr;
+    if (!loaded) spdlog::warn("pack page: {}: {}", path->string(), loaded.message());
+    return loaded ? *loaded : nullptr;
 }
 
 // At once, not at the frame's end: the strip that follows is built in the same frame, and the

@@ -113,8 +113,8 @@ class AppTest : public testing::Test {
             world.loadScene("Test");
         };
         auto opened = App::Open(std::move(config));
-        EXPECT_TRUE(opened) << opened.error;
-        return std::move(opened.value);
+        EXPECT_TRUE(opened) << opened.message();
+        return std::move(*opened);
     }
 
     // The log since the last look.

@@ -151,9 +151,9 @@ TEST_F(DriverTest, AShotIsTheScreenAsAPicture) {
     Run("wait 0.1");
     ASSERT_EQ(Run("shot " + file.string()), Json::parse(R"({"ok": true})"));
     auto picture = engine::Texture::Load(file.string());
-    ASSERT_TRUE(picture) << picture.error;
-    EXPECT_EQ(picture.value->width(), 2048);
-    EXPECT_EQ(picture.value->height(), 1536);
+    ASSERT_TRUE(picture) << picture.message();
+    EXPECT_EQ((*picture)->width(), 2048);
+    EXPECT_EQ((*picture)->height(), 1536);
     fs::remove(file);
     EXPECT_EQ(Run("shot /no/such/folder/x.png")["ok"], false);
 }

@@ -9,8 +9,8 @@
 namespace {
 
 TEST(ScreenAwake, TheSystemsTimeoutHoldsUnlessTheGameKeepsTheScreenAwake) {
-    const engine::Status video = engine::StartVideo(true);
-    ASSERT_TRUE(video) << video.error;
+    const platform::Status video = engine::StartVideo(true);
+    ASSERT_TRUE(video) << video.message();
     EXPECT_TRUE(SDL_IsScreenSaverEnabled()) << "the display may sleep as the system says";
     engine::KeepScreenAwake(true);
     EXPECT_FALSE(SDL_IsScreenSaverEnabled());

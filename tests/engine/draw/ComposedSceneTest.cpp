@@ -252,9 +252,9 @@ class ComposedScene : public DrawScene {
         options.headless = true;
         options.vsync = false;
         auto opened = DesktopWindow::Open(options);
-        EXPECT_TRUE(opened) << opened.error;
+        EXPECT_TRUE(opened) << opened.message();
         if (!opened) return Texture::Create(1, 1);
-        auto& window = *opened.value;
+        auto& window = **opened;
         SceneDrawer drawer;
         drawer.setWindowScale(window.fit().scale);
         EXPECT_TRUE(drawer.build(world));
@@ -264,8 +264,8 @@ class ComposedScene : public DrawScene {
         std::filesystem::create_directories(dir);
         EXPECT_TRUE(window.renderer().shot((dir / (name + ".png")).string()));
         auto device = window.renderer().readDevice();
-        EXPECT_TRUE(device) << device.error;
-        return device ? device.value : Texture::Create(1, 1);
+        EXPECT_TRUE(device) << device.message();
+        return device ? *device : Texture::Create(1, 1);
     }
 
     // The device pixel at a point of an object's local plane.

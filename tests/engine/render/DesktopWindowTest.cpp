@@ -58,8 +58,8 @@ TEST(DesktopWindow, ReportsWindowEventsAndPassesTheRestOn) {
     options.vsync = false;
     options.size = {400, 300};
     auto opened = DesktopWindow::Open(options);
-    ASSERT_TRUE(opened) << opened.error;
-    auto& window = *opened.value;
+    ASSERT_TRUE(opened) << opened.message();
+    auto& window = **opened;
     ASSERT_NE(window.sdl(), nullptr);
     window.pump();  // whatever opening the window queued
     const Uint32 id = SDL_GetWindowID(window.sdl());
@@ -104,8 +104,8 @@ TEST(DesktopWindow, HeadlessSurfaceDrawsWithoutAVideoDriverAndEndsOnQuit) {
     options.device = DeviceScreen::Phone();
     options.size = {960, 720};  // 4:3 around a 16:9 phone
     auto opened = DesktopWindow::Open(options);
-    ASSERT_TRUE(opened) << opened.error;
-    auto& window = *opened.value;
+    ASSERT_TRUE(opened) << opened.message();
+    auto& window = **opened;
     EXPECT_EQ(window.sdl(), nullptr);
     EXPECT_EQ(window.size(), glm::ivec2(960, 720));
     EXPECT_FLOAT_EQ(window.fit().scale, 0.5f);
@@ -113,9 +113,9 @@ TEST(DesktopWindow, HeadlessSurfaceDrawsWithoutAVideoDriverAndEndsOnQuit) {
     list.rect({0, 0, 1920, 1080}, Color{0, 0, 255, 255});
     EXPECT_TRUE(window.renderer().draw(list));
     auto frame = window.renderer().readWindow();
-    ASSERT_TRUE(frame) << frame.error;
-    EXPECT_EQ(frame.value->pixel(480, 80), colors::kBlack);  // bars of 90 above and below
-    EXPECT_EQ(frame.value->pixel(480, 360), (Color{0, 0, 255, 255}));
+    ASSERT_TRUE(frame) << frame.message();
+    EXPECT_EQ((*frame)->pixel(480, 80), colors::kBlack);  // bars of 90 above and below
+    EXPECT_EQ((*frame)->pixel(480, 360), (Color{0, 0, 255, 255}));
     // Mouse and fingers land on the device's screen through the same fit.
     EXPECT_EQ(window.pointerToDevice({480, 360}), glm::vec2(960, 540));
     EXPECT_EQ(window.pointerToDevice({0, 90}), glm::vec2(0, 0));
@@ -144,11 +144,11 @@ TEST(DesktopWindow, IconFromAPngAndAClearErrorForABadOne) {
     options.size = {64, 48};
     options.iconPath = (dir / "missing.png").string();  // a warning, not a failure to open
     auto opened = DesktopWindow::Open(options);
-    ASSERT_TRUE(opened) << opened.error;
-    EXPECT_TRUE(opened.value->setIcon(good));
-    const Status bad = opened.value->setIcon((dir / "missing.png").string());
+    ASSERT_TRUE(opened) << opened.message();
+    EXPECT_TRUE((*opened)->setIcon(good));
+    const platform::Status bad = (*opened)->setIcon((dir / "missing.png").string());
     EXPECT_FALSE(bad);
-    EXPECT_NE(bad.error.find("missing.png"), std::string::npos);
+    EXPECT_NE(bad.message().find("missing.png"), std::string::npos);
     std::filesystem::remove_all(dir);
 }
 

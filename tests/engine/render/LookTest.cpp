@@ -143,8 +143,8 @@ TEST(Look, ShowcaseFrameHasItsCardShadowTextAndPieces) {
     options.vsync = false;
     options.size = {1024, 768};
     auto opened = DesktopWindow::Open(options);
-    ASSERT_TRUE(opened) << opened.error;
-    auto& window = *opened.value;
+    ASSERT_TRUE(opened) << opened.message();
+    auto& window = **opened;
     FontLibrary fonts;
     TextRenderer text(fonts);
     ShapeLibrary shapes;
@@ -158,11 +158,11 @@ TEST(Look, ShowcaseFrameHasItsCardShadowTextAndPieces) {
     std::filesystem::create_directories(dir);
     ASSERT_TRUE(window.renderer().shot((dir / "render-showcase.png").string()));
     auto framed = window.renderer().readWindow();
-    ASSERT_TRUE(framed) << framed.error;
-    ASSERT_TRUE(framed.value->savePng((dir / "render-showcase-window.png").string()));
+    ASSERT_TRUE(framed) << framed.message();
+    ASSERT_TRUE((*framed)->savePng((dir / "render-showcase-window.png").string()));
     auto device = window.renderer().readDevice();
-    ASSERT_TRUE(device) << device.error;
-    const Texture& f = *device.value;
+    ASSERT_TRUE(device) << device.message();
+    const Texture& f = **device;
 
     EXPECT_EQ(f.pixel(900, 1200), kCard);         // inside the card
     EXPECT_NE(f.pixel(162, 182), kCard);          // its rounded corner is cut away

@@ -25,19 +25,19 @@ class RendererTest : public ::testing::TestWithParam<Target> {
   protected:
     void open(glm::ivec2 device, glm::ivec2 window) {
         if (GetParam() == Target::Window) {
-            const Status video = StartVideo();
-            ASSERT_TRUE(video) << video.error;
+            const platform::Status video = StartVideo();
+            ASSERT_TRUE(video) << video.message();
             window_ = SDL_CreateWindow("test", 0, 0, window.x, window.y, SDL_WINDOW_HIDDEN);
             ASSERT_NE(window_, nullptr) << SDL_GetError();
             auto made = Renderer::ForWindow(window_, device, false);
-            ASSERT_TRUE(made) << made.error;
-            renderer_ = std::move(made.value);
+            ASSERT_TRUE(made) << made.message();
+            renderer_ = std::move(*made);
         } else {
             surface_ = SDL_CreateRGBSurfaceWithFormat(0, window.x, window.y, 32, SDL_PIXELFORMAT_RGBA32);
             ASSERT_NE(surface_, nullptr);
             auto made = Renderer::ForSurface(surface_, device);
-            ASSERT_TRUE(made) << made.error;
-            renderer_ = std::move(made.value);
+            ASSERT_TRUE(made) << made.message();
+            renderer_ = std::move(*made);
         }
     }
     void TearDown() override {
@@ -47,8 +47,8 @@ class RendererTest : public ::testing::TestWithParam<Target> {
     }
     TexturePtr frame() {
         auto got = renderer_->readWindow();
-        EXPECT_TRUE(got) << got.error;
-        return got.value ? got.value : Texture::Create(1, 1);
+        EXPECT_TRUE(got) << got.message();
+        return got ? *got : Texture::Create(1, 1);
     }
 
     std::unique_ptr<Renderer> renderer_;
@@ -176,11 +176,11 @@ TEST_P(RendererTest, ShotIsThePngOfTheDeviceScreen) {
     ASSERT_TRUE(renderer_->shot(path));
     auto back = Texture::Load(path);
     std::filesystem::remove(path);
-    ASSERT_TRUE(back) << back.error;
-    EXPECT_EQ(back.value->width(), 320);
-    EXPECT_EQ(back.value->height(), 240);
-    EXPECT_EQ(back.value->pixel(310, 230), kRed);
-    EXPECT_EQ(back.value->pixel(100, 100), kGreen);
+    ASSERT_TRUE(back) << back.message();
+    EXPECT_EQ((*back)->width(), 320);
+    EXPECT_EQ((*back)->height(), 240);
+    EXPECT_EQ((*back)->pixel(310, 230), kRed);
+    EXPECT_EQ((*back)->pixel(100, 100), kGreen);
 }
 
 INSTANTIATE_TEST_SUITE_P(Targets, RendererTest, ::testing::Values(Target::Window, Target::Surface),

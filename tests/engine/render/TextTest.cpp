@@ -167,9 +167,9 @@ TEST_F(TextTest, MissingFontIsAClearErrorAndDrawsNothing) {
     FontPaths paths = FontPaths::System();
     paths.bold = "/nonexistent/Bold.otf";
     FontLibrary broken(paths);
-    const Status checked = broken.verify();
+    const platform::Status checked = broken.verify();
     EXPECT_FALSE(checked);
-    EXPECT_NE(checked.error.find("/nonexistent/Bold.otf"), std::string::npos);
+    EXPECT_NE(checked.message().find("/nonexistent/Bold.otf"), std::string::npos);
     TextStyle s = style(40);
     s.face = FontFace::Bold;
     EXPECT_TRUE(LayoutText(broken, "Play", s, {100, 100}, 1).lines.empty());

@@ -61,13 +61,12 @@ struct TempDir {
 TEST(Texture, PngRoundTripKeepsEveryPixelAndAlpha) {
     auto original = Gradient(37, 21);
     auto png = original->encodePng();
-    ASSERT_TRUE(png) << png.error;
-    auto back = Texture::Decode(png.value);
-    ASSERT_TRUE(back) << back.error;
-    ASSERT_EQ(back.value->width(), 37);
-    ASSERT_EQ(back.value->height(), 21);
-    EXPECT_TRUE(
-        std::equal(original->pixels().begin(), original->pixels().end(), back.value->pixels().begin()));
+    ASSERT_TRUE(png) << png.message();
+    auto back = Texture::Decode(*png);
+    ASSERT_TRUE(back) << back.message();
+    ASSERT_EQ((*back)->width(), 37);
+    ASSERT_EQ((*back)->height(), 21);
+    EXPECT_TRUE(std::equal(original->pixels().begin(), original->pixels().end(), (*back)->pixels().begin()));
 }
 
 TEST(Texture, JpgRoundTripThroughAFileIsCloseAndOpaque) {
@@ -78,11 +77,11 @@ TEST(Texture, JpgRoundTripThroughAFileIsCloseAndOpaque) {
     }
     ASSERT_TRUE(original->saveJpg(dir.file("p.jpg"), 95));
     auto back = Texture::Load(dir.file("p.jpg"));
-    ASSERT_TRUE(back) << back.error;
-    ASSERT_EQ(back.value->width(), 64);
+    ASSERT_TRUE(back) << back.message();
+    ASSERT_EQ((*back)->width(), 64);
     for (auto [x, y, want] :
          {std::tuple{8, 24, Color{20, 160, 220, 255}}, {56, 24, Color{200, 40, 90, 255}}}) {
-        const Color got = back.value->pixel(x, y);
+        const Color got = (*back)->pixel(x, y);
         EXPECT_NEAR(got.r, want.r, 8);
         EXPECT_NEAR(got.g, want.g, 8);
         EXPECT_NEAR(got.b, want.b, 8);
@@ -107,14 +106,14 @@ TEST(Texture, HeadersGiveFormatAndClaimedSize) {
     EXPECT_EQ(got->height, 768u);
     auto real = Gradient(5, 3)->encodeJpg();
     ASSERT_TRUE(real);
-    got = ReadPictureHeader(real.value);
+    got = ReadPictureHeader(*real);
     ASSERT_TRUE(got);
     EXPECT_EQ(got->width, 5u);
     EXPECT_EQ(got->height, 3u);
 }
 
 TEST(Texture, OversizedAndDamagedPicturesAreRefusedWithAReason) {
-    auto good = Gradient(16, 16)->encodePng().value;
+    auto good = *Gradient(16, 16)->encodePng();
     std::vector<uint8_t> truncated(good.begin(), good.begin() + good.size() / 2);
     std::vector<uint8_t> scrambled = good;
     for (size_t i = 40; i < scrambled.size(); i += 3) scrambled[i] ^= 0x5A;
@@ -134,12 +133,14 @@ TEST(Texture, OversizedAndDamagedPicturesAreRefusedWithAReason) {
     };
     for (const auto& [name, bytes] : cases) {
         auto got = Texture::Decode(bytes, name);
-        EXPECT_FALSE(got) << name;
-        EXPECT_EQ(got.value, nullptr) << name;
-        EXPECT_NE(got.error.find(name), std::string::npos) << name << ": " << got.error;
+        ASSERT_FALSE(got) << name;
+        // The kind tells a damaged or oversized picture from a file that cannot be read.
+        EXPECT_TRUE(got.kind() == platform::ErrorKind::Corrupt || got.kind() == platform::ErrorKind::TooLarge)
+            << name << ": " << platform::KindName(got.kind());
+        EXPECT_NE(got.message().find(name), std::string::npos) << name << ": " << got.message();
     }
     TempDir dir;
-    EXPECT_FALSE(Texture::Load(dir.file("missing.png")));
+    EXPECT_EQ(Texture::Load(dir.file("missing.png")).kind(), platform::ErrorKind::NotFound);
 }
 
 TEST(Texture, PixelsReadWriteCopyAndCountChanges) {

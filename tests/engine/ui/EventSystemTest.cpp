@@ -292,6 +292,19 @@ TEST_F(ButtonList, AStripInsideThePageHandsDragsAcrossItToThePage) {
     drag(now, now + glm::vec2{-160, 6});  // mostly sideways: the strip scrolls
     EXPECT_LT(stripContent.transform().anchoredPosition().x, -100);
     EXPECT_EQ(contentY(), pageY);
+
+    // The wheel the same way: turned toward the player the page moves on, tilted the strip does.
+    scroll.setMovementType(ScrollRect::MovementType::Clamped);
+    strip.setMovementType(ScrollRect::MovementType::Clamped);
+    strip.stopMovement();
+    world.step(uitest::kFrame);
+    const float stripX = stripContent.transform().anchoredPosition().x;
+    EXPECT_TRUE(frame({WheelTurn{screenAt(row), {0, -120}, -1}}).tookEvent(0));
+    EXPECT_FLOAT_EQ(contentY(), pageY + 120);
+    EXPECT_EQ(stripContent.transform().anchoredPosition().x, stripX);
+    EXPECT_TRUE(frame({WheelTurn{screenAt(row), {-120, 0}, -1}}).tookEvent(0));
+    EXPECT_FLOAT_EQ(contentY(), pageY + 120);
+    EXPECT_NE(stripContent.transform().anchoredPosition().x, stripX);
 }
 
 TEST_F(ButtonList, TheWheelScrollsTheListUnderThePointer) {

@@ -112,24 +112,24 @@ TEST_P(Gallery, ShotForLooking) {
     options.size = {screen.width, screen.height};
     options.vsync = false;
     auto opened = DesktopWindow::Open(options);
-    ASSERT_TRUE(opened) << opened.error;
-    Renderer& renderer = opened.value->renderer();
+    ASSERT_TRUE(opened) << opened.message();
+    Renderer& renderer = (*opened)->renderer();
     renderer.draw(drawer.list());
     const auto dir = testing_support::BinaryDir() / "look";
     std::filesystem::create_directories(dir);
     const std::string file = fmt::format("widget-gallery-{}x{}.png", screen.width, screen.height);
     ASSERT_TRUE(renderer.shot((dir / file).string()));
     auto pixels = renderer.readDevice();
-    ASSERT_TRUE(pixels) << pixels.error;
+    ASSERT_TRUE(pixels) << pixels.message();
     // The main action is amber, the ground slate, and the chosen piece count wears an amber ring.
     const glm::vec2 play = centre(find("Button - Play"));
-    const Color amber = pixels.value->pixel(static_cast<int>(play.x) + 150, static_cast<int>(play.y));
+    const Color amber = (*pixels)->pixel(static_cast<int>(play.x) + 150, static_cast<int>(play.y));
     EXPECT_GT(amber.r, 200);
     EXPECT_LT(amber.b, 100);
-    EXPECT_LT(pixels.value->pixel(5, 5).r, 40);
+    EXPECT_LT((*pixels)->pixel(5, 5).r, 40);
     const ScreenRect chosen = ScreenRectOf(find("Toggle - 143").transform());
     const Color ring =
-        pixels.value->pixel(static_cast<int>(chosen.x + 2), static_cast<int>(chosen.y + chosen.h / 2));
+        (*pixels)->pixel(static_cast<int>(chosen.x + 2), static_cast<int>(chosen.y + chosen.h / 2));
     EXPECT_GT(ring.r, 200);
 }
 

@@ -16,6 +16,7 @@
 #include "core/KTConstants.h"
 #include "devtools/DevTool.h"
 #include "engine/core/World.h"
+#include "engine/draw/Image.h"
 #include "engine/draw/ScreenView.h"
 #include "engine/ui/widgets/InputField.h"
 #include "journeys/play/PlayJourney.h"
@@ -24,6 +25,7 @@
 #include "play/GamePlayManager.h"
 #include "play/KTInGameMenuController.h"
 #include "services/SoundFxManager.h"
+#include "shop/download/ImageDownloadScript.h"
 
 namespace journeys {
 namespace {
@@ -111,6 +113,8 @@ TEST_F(DevPanel, TheOpeningCornersTakeNoTapMeantForTheGame) {
     ASSERT_TRUE(ReachMenu());
     ASSERT_TRUE(OpenPuzzle(42, false, true, false));
     ASSERT_FALSE(Play()->inGameMenu->MenuOpen());
+    // Folding the view tools on the way in was a tap in the same corner: let the code forget it.
+    game->wait(DevTool::kOpenCombinationResetSeconds + 0.2);
     // Whatever control of the game lies under a corner still gets the tap: the pause menu's button
     // lies at the top right, under the right-hand opening button.
     std::optional<engine::ScreenRect> menuButton;
@@ -142,6 +146,19 @@ TEST_F(DevPanel, EveryButtonDoesItsJob) {
     game->wait(2);
     ASSERT_NO_FATAL_FAILURE(OpenPanel());
     DevTool* tool = Tool();
+
+    // A tile picture from the content delivery takes its spinner's place.
+    ImageDownloadScript* delivery = tool->deliveryCheck.get();
+    ASSERT_TRUE(delivery);
+    EXPECT_TRUE(delivery->imageURL.starts_with(Hub()->Constants().CLOUD_FRONT_BASE_URL + "/"))
+        << delivery->imageURL;
+    engine::Object* spinner = delivery->object().find(std::string(ImageDownloadScript::kActivityIndicator));
+    ASSERT_TRUE(spinner);
+    for (double t = 0; t < 5 && spinner->activeSelf(); t += 0.1) game->wait(0.1);
+    EXPECT_FALSE(spinner->activeSelf());
+    auto* picture = delivery->object().get<engine::Image>();
+    ASSERT_TRUE(picture);
+    EXPECT_TRUE(picture->enabled() && picture->texture());
 
     // The REST key shows as dots, whatever it is.
     auto* key = tool->ParseAPIKeyInput.get();
@@ -212,7 +229,7 @@ TEST_F(DevPanel, EveryButtonDoesItsJob) {
 
     // Log out, asking the next start for another player. The switch takes taps a full touch
     // target high, not only over the pill it draws.
-    const std::string toggle = "Toggle - Log in as another user at next start";
+    const std::string toggle = "Toggle - Next start, log in as";
     std::optional<engine::ScreenRect> toggleRect;
     for (const driver::ScreenObject& o : game->screen())
         if (o.path.ends_with("/" + toggle + "/Pill") && o.object && o.object->parent())

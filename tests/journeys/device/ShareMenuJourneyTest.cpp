@@ -5,18 +5,21 @@
 // the others.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <set>
 
 #include "catalogue/KTSubCategoryModel.h"
 #include "core/GameDirector.h"
 #include "devtools/DevTool.h"
 #include "engine/core/World.h"
 #include "engine/draw/CanvasGroup.h"
+#include "engine/draw/Text.h"
 #include "journeys/play/PlayJourney.h"
 #include "play/GamePlayManager.h"
 #include "play/MenuButtonsCompletionScreen.h"
-#include "support/BuildPaths.h"
+#include "support/ScreenChecks.h"
 
 namespace journeys {
 namespace {
@@ -43,33 +46,14 @@ class Share : public PlayJourney {
         game->wait(0.6);
     }
     std::optional<engine::ScreenRect> Box(const std::string& name) {
-        for (const driver::ScreenObject& o : game->screen())
-            if (o.path.ends_with("/" + name)) return o.rect;
-        return std::nullopt;
+        return testing_support::BoxOf(*game, name);
     }
+    // The share menu's and the panel's controls are all touch targets.
     void ExpectClear(const std::vector<std::string>& names) {
-        const engine::ScreenInfo& screen = game->world().screen();
-        std::vector<std::pair<std::string, engine::ScreenRect>> boxes;
-        for (const std::string& name : names) {
-            auto box = Box(name);
-            ASSERT_TRUE(box) << name << " is not on screen";
-            EXPECT_GE(box->x, 0) << name;
-            EXPECT_GE(box->y, 0) << name;
-            EXPECT_LE(box->x + box->w, static_cast<float>(screen.width) + 0.5f) << name;
-            EXPECT_LE(box->y + box->h, static_cast<float>(screen.height) + 0.5f) << name;
-            EXPECT_GE(box->h, 0.99f * 110 * static_cast<float>(screen.height) / 1536) << name << " is small";
-            for (const auto& [other, r] : boxes) {
-                const bool apart = box->x >= r.x + r.w || r.x >= box->x + box->w || box->y >= r.y + r.h ||
-                                   r.y >= box->y + box->h;
-                EXPECT_TRUE(apart) << name << " lies over " << other;
-            }
-            boxes.emplace_back(name, *box);
-        }
+        testing_support::ExpectClear(*game, names, /*touchSized=*/true);
     }
     void Shot(const std::string& what, const std::string& device) {
-        const fs::path dir = testing_support::BinaryDir() / "look";
-        fs::create_directories(dir);
-        EXPECT_TRUE(game->shot(dir / (what + "-" + device + ".png")).ok());
+        testing_support::LookShot(*game, what + "-" + device);
     }
 };
 
@@ -187,7 +171,14 @@ TEST_P(ShareLook, TheShareMenuAndTheDeveloperPanelShowWhole) {
                  "Button - Reset switch",
                  "Button - Close Developer Panel"});
     // The house switch, as in the settings: on screen beside its caption.
-    EXPECT_TRUE(Box("Toggle - Log in as another user at next start/Pill"));
+    EXPECT_TRUE(Box("Toggle - Next start, log in as/Pill"));
+    // Its buttons read as one set: every label at one size, however long its words ("Hosted dev"
+    // in a third of the column, "Reset preferences" in half of it).
+    std::set<long> sizes;
+    for (const engine::Text* text : tool->object().getAllInChildren<engine::Text>())
+        if (text->object().name() == "Text" && text->object().parent()->name().starts_with("Button - "))
+            sizes.insert(std::lround(text->layout().fontSize));
+    EXPECT_EQ(sizes.size(), 1u) << "from " << *sizes.begin() << " to " << *sizes.rbegin();
     Shot("developer-panel", GetParam());
 }
 

@@ -24,6 +24,7 @@
 #include "menus/KTMyCollectionMenu.h"
 #include "menus/MenuScreens.h"
 #include "play/GamePlayManager.h"
+#include "support/ScreenChecks.h"
 
 namespace journeys {
 
@@ -101,12 +102,7 @@ void MenuJourney::Press(const std::string& name) {
 }
 
 bool MenuJourney::Shown(const std::string& name) {
-    // A named object that draws nothing itself shows through what is drawn below it.
-    for (const driver::ScreenObject& o : game->screen()) {
-        if (o.path.ends_with("/" + name) || o.path.find("/" + name + "/") != std::string::npos) return true;
-        if (o.text && *o.text == name) return true;
-    }
-    return false;
+    return testing_support::ShowsWithin(*game, name);
 }
 
 void MenuJourney::PlayFromHome() {

@@ -21,7 +21,7 @@
 #include "menus/KTMyCollectionMenu.h"
 #include "play/KTPuzzleStatesModel.h"
 #include "play/PuzzleStatesFile.h"
-#include "support/BuildPaths.h"
+#include "support/ScreenChecks.h"
 
 namespace journeys {
 namespace {
@@ -49,11 +49,8 @@ class MenuLook : public MenuJourney, public ::testing::WithParamInterface<Device
     // Writes the shot and checks what shows.
     void Look(const std::string& what) {
         SCOPED_TRACE(what);
-        fs::path dir = testing_support::BinaryDir() / "look";
-        fs::create_directories(dir);
-        EXPECT_TRUE(game->shot(dir / ("menus-" + what + "-" + GetParam().name + ".png")).ok());
+        testing_support::LookShot(*game, "menus-" + what + "-" + GetParam().name);
         const engine::ScreenInfo& screen = game->world().screen();
-        const float unit = static_cast<float>(screen.height) / 1536.0f;
         struct Target {
             std::string path;
             engine::ScreenRect rect;
@@ -70,22 +67,14 @@ class MenuLook : public MenuJourney, public ::testing::WithParamInterface<Device
             const bool picture = o.path.find("/Slideshow/") != std::string::npos ||
                                  o.path.find("/Strip/") != std::string::npos ||
                                  o.path.find("/Shade - ") != std::string::npos;
-            if (!picture && whole.w > 0 && whole.h > 0) {
-                EXPECT_GE(whole.x, -1) << o.path;
-                EXPECT_GE(whole.y, -1) << o.path;
-                EXPECT_LE(whole.x + whole.w, screen.width + 1) << o.path;
-                EXPECT_LE(whole.y + whole.h, screen.height + 1) << o.path;
-            }
-            if (const auto* text = object->get<engine::Text>(); text && !text->text().empty()) {
-                EXPECT_GE(text->layout().fontSize, 34 - 0.01f) << o.path << " " << text->text();
-            }
+            if (!picture && whole.w > 0 && whole.h > 0)
+                testing_support::ExpectOnScreen(screen, whole, o.path);
+            testing_support::ExpectReadable(o);
             for (engine::Object* b = object; b; b = b->parent()) {
-                const auto* button = b->get<engine::Button>();
-                if (!button) continue;
+                if (!b->get<engine::Button>()) continue;
                 // Backdrops and cards only swallow taps: they are no targets, and they cover
                 // whatever lies under them.
-                auto& list = button->look().transition == engine::SelectableLook::Transition::None ? catchers
-                                                                                                   : targets;
+                auto& list = testing_support::IsTouchTarget(*b) ? targets : catchers;
                 if (std::none_of(list.begin(), list.end(),
                                  [&](const Target& t) { return t.path == b->path(); }))
                     list.push_back({b->path(), engine::ScreenRectOf(b->transform()), index});
@@ -99,9 +88,10 @@ class MenuLook : public MenuJourney, public ::testing::WithParamInterface<Device
         });
         for (std::size_t i = 0; i < targets.size(); ++i) {
             const engine::ScreenRect& a = targets[i].rect;
-            EXPECT_GE(std::min(a.w, a.h), 110 * unit - 1) << targets[i].path;
+            testing_support::ExpectTouchSized(screen, a, targets[i].path);
             for (std::size_t j = i + 1; j < targets.size(); ++j) {
                 const engine::ScreenRect& b = targets[j].rect;
+                // Neighbours may share an edge to within half a pixel.
                 const bool apart = a.x + a.w <= b.x + 0.5f || b.x + b.w <= a.x + 0.5f ||
                                    a.y + a.h <= b.y + 0.5f || b.y + b.h <= a.y + 0.5f;
                 EXPECT_TRUE(apart) << targets[i].path << " and " << targets[j].path;

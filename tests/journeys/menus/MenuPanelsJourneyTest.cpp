@@ -23,6 +23,7 @@
 #include "scenes/ui/Layout.h"
 #include "services/SoundFxManager.h"
 #include "shop/ShopViewControllerUGUI.h"
+#include "support/ScreenChecks.h"
 
 namespace journeys {
 namespace {
@@ -134,14 +135,7 @@ TEST_F(Panels, QuickRepeatedTapsLeaveNoPanelStuck) {
     ASSERT_NO_FATAL_FAILURE(StartOnDefaultDay());
     ASSERT_TRUE(WaitFor([&] { return Shown("Button - Play"); }, 6));
     game->wait(1);  // the buttons have come up
-    auto centre = [&](const std::string& name) {
-        for (const driver::ScreenObject& o : game->screen())
-            if (o.path.ends_with("/" + name))
-                return glm::vec2{o.rect.x + o.rect.w / 2, o.rect.y + o.rect.h / 2};
-        ADD_FAILURE() << name << " is not on screen";
-        return glm::vec2{0, 0};
-    };
-    const glm::vec2 play = centre("Button - Play");
+    const glm::vec2 play = testing_support::CentreOf(*game, "Button - Play");
     for (int i = 0; i < 3; ++i) game->tap(play);
     ASSERT_TRUE(StripSettled());
     ASSERT_TRUE(WaitFor([&] { return !HomeShown(); }));
@@ -151,15 +145,15 @@ TEST_F(Panels, QuickRepeatedTapsLeaveNoPanelStuck) {
     ASSERT_NO_FATAL_FAILURE(TapCentredPicture());
     ASSERT_TRUE(WaitFor([&] { return PopupHost()->isAnimComplete; }));
     EXPECT_TRUE(PopupHost()->difficultyPanel);
-    const glm::vec2 close = centre("Button - Close");
+    const glm::vec2 close = testing_support::CentreOf(*game, "Button - Close");
     game->tap(close);
     game->tap(close);
     game->tap({20, 20});
     game->tap({20, 20});
     ASSERT_TRUE(WaitFor([&] { return Calm(); }));
     // The profile, and the Back under its dimmed background at once: only the profile opens.
-    const glm::vec2 back = centre("Button - Back");
-    game->tap(centre("Button - Profile"));
+    const glm::vec2 back = testing_support::CentreOf(*game, "Button - Back");
+    game->tap(testing_support::CentreOf(*game, "Button - Profile"));
     game->tap(back);
     ASSERT_TRUE(WaitFor([&] { return PopupHost()->isAnimComplete; }));
     EXPECT_TRUE(Collection()->myCollectionPanel->activeInHierarchy());
@@ -174,7 +168,7 @@ TEST_F(Panels, QuickRepeatedTapsLeaveNoPanelStuck) {
     ASSERT_NO_FATAL_FAILURE(Press("Button - Back"));
     ASSERT_TRUE(WaitFor([&] { return HomeShown() && !ShopShown(); }));
     game->wait(3);
-    game->tap(centre("Button - Play"));
+    game->tap(testing_support::CentreOf(*game, "Button - Play"));
     ASSERT_TRUE(StripSettled());
     EXPECT_TRUE(Calm());
     EXPECT_TRUE(Hub()->isBackButtonEnabled);
@@ -190,6 +184,7 @@ class TestShop : public engine::Component, public IKTShopScreen {
     void ReturnFromCollection() override {}
     void ReturnFromPackPage() override {}
     void BackButtonPressed() override { Close(); }
+    void ReloadStore() override {}
     void Close() {
         engine::Object* panel = object().parent();
         if (HomeScreenViewController* home = menus::Home(world())) home->ShopClosed();

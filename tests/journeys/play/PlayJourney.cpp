@@ -19,6 +19,7 @@
 #include "play/GamePlayManager.h"
 #include "play/KTInGameMenuController.h"
 #include "play/PuzzleId.h"
+#include "support/ScreenChecks.h"
 
 namespace journeys {
 
@@ -121,7 +122,8 @@ bool PlayJourney::OpenPuzzle(int pieces, bool rotation, bool clock, bool resume,
         }
         if (play && play->Loaded() && !play->boardStartAnimationRunning && play->TouchDisablerObject &&
             !play->TouchDisablerObject->activeSelf()) {
-            // The top bar folds away above the tray, so that nothing lies over the board.
+            // The top bar opens unfolded; it folds away above the tray, so that nothing lies over
+            // the board.
             if (auto* menu = play->inGameMenu.get(); menu && !menu->TopMenuClosed()) {
                 if (!game->press("Button - Tools").ok()) return false;
                 game->wait(0.4);
@@ -302,9 +304,7 @@ void PlayJourney::Press(const std::string& name) {
 }
 
 bool PlayJourney::OnScreen(const std::string& name) {
-    for (const driver::ScreenObject& o : game->screen())
-        if (o.path.ends_with("/" + name) || (o.text && *o.text == name)) return true;
-    return false;
+    return testing_support::ShowsNamed(*game, name);
 }
 
 std::string PlayJourney::File(const std::string& name) const {

@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <filesystem>
 
 #include "core/GameDirector.h"
 #include "engine/core/World.h"
@@ -15,49 +14,20 @@
 #include "journeys/play/PlayJourney.h"
 #include "platform/PrefStore.h"
 #include "play/GamePlayManager.h"
-#include "support/BuildPaths.h"
+#include "support/ScreenChecks.h"
 
 namespace journeys {
 namespace {
 
-namespace fs = std::filesystem;
-
 class PlayLook : public PlayJourney, public ::testing::WithParamInterface<const char*> {
   protected:
     engine::TexturePtr Shot(const std::string& what) {
-        const fs::path dir = testing_support::BinaryDir() / "look";
-        fs::create_directories(dir);
-        const fs::path file = dir / ("play-" + what + "-" + GetParam() + ".png");
-        EXPECT_TRUE(game->shot(file).ok()) << file;
-        auto picture = engine::Texture::Load(file.string());
-        EXPECT_TRUE(picture) << picture.error;
-        return picture.value;
+        return testing_support::LookPicture(*game, "play-" + what + "-" + GetParam());
     }
-    // The device-pixel box of a shown object, by the end of its path.
     std::optional<engine::ScreenRect> Box(const std::string& name) {
-        for (const driver::ScreenObject& o : game->screen())
-            if (o.path.ends_with("/" + name)) return o.rect;
-        return std::nullopt;
+        return testing_support::BoxOf(*game, name);
     }
-    // Every named control shows whole on the screen and none lies over another.
-    void ExpectClear(const std::vector<std::string>& names) {
-        const engine::ScreenInfo& screen = game->world().screen();
-        std::vector<std::pair<std::string, engine::ScreenRect>> boxes;
-        for (const std::string& name : names) {
-            auto box = Box(name);
-            ASSERT_TRUE(box) << name << " is not on screen";
-            EXPECT_GE(box->x, 0) << name;
-            EXPECT_GE(box->y, 0) << name;
-            EXPECT_LE(box->x + box->w, static_cast<float>(screen.width) + 0.5f) << name;
-            EXPECT_LE(box->y + box->h, static_cast<float>(screen.height) + 0.5f) << name;
-            for (const auto& [other, r] : boxes) {
-                const bool apart = box->x >= r.x + r.w || r.x >= box->x + box->w || box->y >= r.y + r.h ||
-                                   r.y >= box->y + box->h;
-                EXPECT_TRUE(apart) << name << " lies over " << other;
-            }
-            boxes.emplace_back(name, *box);
-        }
-    }
+    void ExpectClear(const std::vector<std::string>& names) { testing_support::ExpectClear(*game, names); }
     static bool Amber(const engine::Texture& shot, glm::vec2 at) {
         const engine::Color c = shot.pixel(static_cast<int>(at.x), static_cast<int>(at.y));
         return c.r > 200 && c.g > 130 && c.g < 200 && c.b < 110;
@@ -120,6 +90,14 @@ TEST_P(PlayLook, EveryScreenOfAPuzzle) {
     game->wait(0.5);
     Shot("top-bar");
     ExpectClear({"Toggle - Zoom", "Toggle - Pan", "Button - Fit", "Button - Tools"});
+    // With the view tools open too, the two bars stand one under the other, neither over the
+    // other's captions.
+    Press("Button - Eye");
+    game->wait(0.5);
+    Shot("both-bars");
+    ExpectClear({"Top Bar", "Eye Menu", "Button - Close Tools", "Button - Menu"});
+    Press("Button - Close Tools");
+    game->wait(0.5);
     Press("Button - Tools");
     game->wait(0.5);
 

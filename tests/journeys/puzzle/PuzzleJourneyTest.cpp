@@ -26,14 +26,27 @@ class PuzzleJourney : public StartUpJourney {
         return Json::parse(commands.run(line));
     }
 
-    // Waits until the board takes touches; answers its report.
+    // Waits until the board takes touches, and folds the view tools away from the board's top
+    // corner as a player would before laying pieces there; answers the board's report.
     Json ReadyBoard() {
         for (double t = 0; t < kBoardGuardSeconds; t += 0.5) {
             Json board = Run("board");
-            if (board["ok"] == true) return board;
+            if (board["ok"] == true) {
+                FoldViewTools();
+                return board;
+            }
             game->wait(0.5);
         }
         return Run("board");
+    }
+
+    void FoldViewTools() {
+        for (const driver::ScreenObject& o : game->screen())
+            if (o.path.ends_with("/Top Bar") || o.path.find("/Top Bar/") != std::string::npos) {
+                ASSERT_TRUE(game->press("Button - Tools").ok());
+                game->wait(0.5);
+                return;
+            }
     }
 
     // Pulls a piece out of its tray cell and lets it go over its home.

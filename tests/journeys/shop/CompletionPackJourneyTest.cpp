@@ -20,7 +20,7 @@
 #include "shop/KTRecomendedPackItem.h"
 #include "shop/download/KTStoreKitHandler.h"
 #include "shop/page/ShopImagesControllerUGUI.h"
-#include "support/BuildPaths.h"
+#include "support/ScreenChecks.h"
 
 namespace journeys {
 namespace {
@@ -73,9 +73,7 @@ TEST_F(CompletionPack, ASimilarPackTappedAfterAWinOpensOnItsPageInTheMenu) {
         EXPECT_TRUE(tiles[i]->image->enabled()) << "the thumbnail arrived";
     }
 
-    const std::filesystem::path look = testing_support::BinaryDir() / "look";
-    std::filesystem::create_directories(look);
-    EXPECT_TRUE(game->shot(look / "completion-recommended-tablet.png").ok());
+    testing_support::LookShot(*game, "completion-recommended-tablet");
 
     const auto tapped = completion->recommendedPacks.back();
     Press(tapped->SubCatDisplayName());

@@ -19,10 +19,11 @@
 #include "engine/draw/SceneWalk.h"
 #include "engine/draw/Text.h"
 #include "journeys/menus/MenuJourney.h"
+#include "journeys/shop/ShopJourney.h"
 #include "menus/KTMainMenuHudController.h"
 #include "menus/KTMyCollectionMenu.h"
 #include "shop/download/KTStoreKitHandler.h"
-#include "support/BuildPaths.h"
+#include "support/ScreenChecks.h"
 
 namespace journeys {
 namespace {
@@ -30,43 +31,36 @@ namespace {
 namespace fs = std::filesystem;
 using State = KTStoreKitHandler::State;
 
+std::shared_ptr<KTDataModel::KTSubCategoryModel> PackNamed(GameDirector& hub, const std::string& folder) {
+    for (const auto& p : hub.MetaDataModel->_subCategoryModelList)
+        if (p && p->SubCatName() == folder) return p;
+    return nullptr;
+}
+
+bool QueueReaches(driver::Driver& game, State state) {
+    return FramesUntilInRealTime(
+        game, [&] { return KTStoreKitHandler::Instance(game.world())->CurrentState() == state; });
+}
+
 class PackDownload : public MenuJourney, public ::testing::WithParamInterface<JourneyScreen> {
   protected:
     void StartHere() { StartOnScreen(GetParam().device); }
     KTStoreKitHandler* Queue() { return KTStoreKitHandler::Instance(game->world()); }
     std::shared_ptr<KTDataModel::KTSubCategoryModel> Pack(const std::string& folder) {
-        for (const auto& p : Hub()->MetaDataModel->_subCategoryModelList)
-            if (p && p->SubCatName() == folder) return p;
-        return nullptr;
+        return PackNamed(*Hub(), folder);
     }
-    // The archives come on the storage downloads' own thread, in real time, while the driver's
-    // clock moves only by frames: the wait gives that thread real time too, with a long guard.
-    bool Reaches(State state) {
-        const auto guard = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-        while (Queue()->CurrentState() != state && std::chrono::steady_clock::now() < guard &&
-               !game->ended()) {
-            game->frame();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return Queue()->CurrentState() == state;
-    }
+    bool Reaches(State state) { return QueueReaches(*game, state); }
     std::string Counter() { return Queue()->_downloadText ? Queue()->_downloadText->text() : ""; }
     void Look(const std::string& what) {
-        fs::path dir = testing_support::BinaryDir() / "look";
-        fs::create_directories(dir);
-        EXPECT_TRUE(game->shot(dir / ("download-" + what + "-" + GetParam().name + ".png")).ok());
+        testing_support::LookShot(*game, "download-" + what + "-" + GetParam().name);
         // The bar lies whole on the screen, its buttons are touch-sized.
         const engine::ScreenInfo& screen = game->world().screen();
-        const float unit = static_cast<float>(screen.height) / 1536.0f;
         for (const driver::ScreenObject& o : game->screen()) {
             if (o.path.find("/Download Card") == std::string::npos || !o.object) continue;
             const engine::ScreenRect r = engine::ScreenRectOf(o.object->transform());
-            EXPECT_GE(r.x, -1) << o.path;
-            EXPECT_LE(r.x + r.w, screen.width + 1) << o.path;
-            EXPECT_LE(r.y + r.h, screen.height + 1) << o.path;
-            if (o.path.find("/Button - ") != std::string::npos && !o.path.ends_with("/Text")) {
-                EXPECT_GE(std::min(r.w, r.h), 110 * unit - 1) << o.path;
-            }
+            testing_support::ExpectOnScreen(screen, r, o.path);
+            if (o.path.find("/Button - ") != std::string::npos && !o.path.ends_with("/Text"))
+                testing_support::ExpectTouchSized(screen, r, o.path);
         }
     }
 };
@@ -142,6 +136,24 @@ TEST_P(PackDownload, APackIsGotDownloadedWithItsOverlayAndOneOfItsPicturesPlayed
     ASSERT_NO_FATAL_FAILURE(StartHere());
     ASSERT_TRUE(Hub()->UserModel);
     EXPECT_TRUE(Hub()->UserModel->UserStateModel().IsItemAlreadyExist(pack->SubCatId()));
+}
+
+// Got from the shop front, the pack opens there too: the overlay's Play slides the collection
+// screen in with the new pack, and the shop goes.
+TEST_F(ShopJourney, PlayOnTheOverlayOverTheShopOpensTheNewPack) {
+    ASSERT_NO_FATAL_FAILURE(StartOnScreen("tablet", false));
+    ASSERT_NO_FATAL_FAILURE(OpenShop());
+    ASSERT_NO_FATAL_FAILURE(AnswerQueuedPopups());
+    auto pack = PackNamed(*Hub(), "Mountain Views");
+    ASSERT_TRUE(pack);
+    KTStoreKitHandler::Instance(game->world())->RewardFreePack(pack);
+    ASSERT_TRUE(QueueReaches(*game, State::Complete));
+
+    ASSERT_NO_FATAL_FAILURE(Press("Button - Play"));
+    ASSERT_TRUE(WaitFor([&] { return !Shown("Panel - MainShop"); }, 5)) << "the shop stays in front";
+    EXPECT_TRUE(Shown("Panel - MyCollection"));
+    ASSERT_TRUE(Collection()->_currentSubcategory);
+    EXPECT_EQ(Collection()->_currentSubcategory->SubCatName(), "Mountain Views");
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, PackDownload, ::testing::ValuesIn(kJourneyScreens),

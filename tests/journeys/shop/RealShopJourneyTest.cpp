@@ -6,8 +6,11 @@
 // which holds the pack in the player's state row. Everything waits in real time: the servers do.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <thread>
 
 #include "catalogue/KTMetaDataModel.h"
@@ -17,12 +20,14 @@
 #include "core/GameDirector.h"
 #include "core/KTConstants.h"
 #include "engine/core/World.h"
+#include "engine/draw/RawImage.h"
 #include "journeys/shop/ShopJourney.h"
 #include "menus/KTMainMenuHudController.h"
 #include "menus/KTMyCollectionMenu.h"
 #include "platform/HttpClient.h"
 #include "platform/Json.h"
 #include "platform/backend/BackendServices.h"
+#include "shop/ShopPromotionUGUI.h"
 #include "shop/ShopSubcategoryUGUI.h"
 #include "shop/ShopViewControllerUGUI.h"
 #include "shop/download/KTStoreKitHandler.h"
@@ -38,6 +43,8 @@ using State = KTStoreKitHandler::State;
 constexpr const char* kPack = "Mountain Views";
 // The longest a download from the S3 server on loopback may take, with a loaded machine.
 constexpr double kDownloadGuardSeconds = 90;
+// The longest the five banner pictures may take to come.
+constexpr double kBannerGuardSeconds = 30;
 
 class RealShopJourney : public ShopJourney {
   protected:
@@ -50,17 +57,6 @@ class RealShopJourney : public ShopJourney {
     bool Owned(const std::string& packId) {
         GameDirector* hub = Hub();
         return hub && hub->UserModel && hub->UserModel->UserStateModel().IsItemAlreadyExist(packId);
-    }
-    void SwitchTab(const std::string& button, shop::ShopTab tab) {
-        ASSERT_NO_FATAL_FAILURE(Press(button));
-        ASSERT_TRUE(WaitFor([&] { return Built() && Shop()->CurrentTab() == tab; }));
-        game->wait(1);
-    }
-    void AnswerYes() {
-        ASSERT_TRUE(WaitFor([&] { return Shown("YES"); }, 3));
-        game->wait(0.6);  // the popup rises
-        ASSERT_NO_FATAL_FAILURE(Press("YES"));
-        game->wait(0.6);
     }
     // The pack list the backend holds for the player, as its operator reads it.
     std::string StoredPackList(const backend_testing::ServiceUnderTest& real, const std::string& player) {
@@ -92,6 +88,16 @@ TEST_F(RealShopJourney, GetDownloadPlayArchiveDeleteBeRecommendedAndFindThePackA
     ASSERT_NO_FATAL_FAILURE(AnswerQueuedPopups());
     ShopViewControllerUGUI* shop = Shop();
     ASSERT_TRUE(shop);
+    // The carousel's banners come from the S3 server, where the seeded catalogue names them.
+    EXPECT_TRUE(WaitFor(
+        [&] {
+            std::vector<ShopPromotionUGUI*> banners = Banners();
+            return !banners.empty() && std::all_of(banners.begin(), banners.end(), [](auto* banner) {
+                return ShownBy(*banner) == BannerShows::Picture;
+            });
+        },
+        kBannerGuardSeconds))
+        << "every banner shows its picture";
     ASSERT_NO_FATAL_FAILURE(Press("Input - Search"));
     ASSERT_TRUE(game->type("mountains").ok());
     game->wait(0.8);
@@ -189,6 +195,12 @@ TEST_F(RealShopJourney, GetDownloadPlayArchiveDeleteBeRecommendedAndFindThePackA
         ASSERT_TRUE(t->_subcategoryModel);
         EXPECT_FALSE(Owned(t->_subcategoryModel->SubCatId())) << t->_subcategoryModel->SubCatName();
     }
+    // Behind them the art of the theme most of them share.
+    ASSERT_FALSE(Hub()->recommendationBanner.empty());
+    engine::Object* art = recommended->find(ShopViewControllerUGUI::kRowThemeName);
+    ASSERT_TRUE(art);
+    EXPECT_TRUE(art->activeSelf());
+    EXPECT_TRUE(art->get<engine::RawImage>() && art->get<engine::RawImage>()->texture());
     EXPECT_TRUE(ScrollIntoView(*recommended));
     game->wait(1);
     LookAt("shop-real-recommended-tablet");
@@ -213,6 +225,39 @@ TEST_F(RealShopJourney, GetDownloadPlayArchiveDeleteBeRecommendedAndFindThePackA
     }
     ASSERT_NO_FATAL_FAILURE(SwitchTab("Button - ARCHIVE", shop::ShopTab::Archive));
     EXPECT_TRUE(TileOf(kPack));
+}
+
+TEST_F(RealShopJourney, WithPlainHttpDownloadsTheGameFetchesTheArchivesFromTheS3ServerItself) {
+    auto real = backend_testing::RealServices();
+    if (!real) GTEST_SKIP() << "the real services are not running: ./test starts them (TESSORA_SERVICES)";
+    // The deployment's settings with the development choice: the game's own signed requests, to
+    // the S3 server's endpoint, in place of the storage downloads.
+    std::ifstream in(real->settingsFile);
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string settings = text.str();
+    const std::string storage = "[storage]\n";
+    ASSERT_NE(settings.find(storage), std::string::npos);
+    settings.insert(settings.find(storage) + storage.size(), "downloads = \"http\"\n");
+    const fs::path file = data.path() / "http-settings.toml";
+    std::ofstream(file) << settings;
+    ASSERT_NO_FATAL_FAILURE(StartOnScreen("tablet", false, file.string()));
+    KTStoreKitHandler* queue = Queue();
+    ASSERT_TRUE(queue);
+    EXPECT_FALSE(queue->GetIsDevice());
+    auto pack = Pack(kPack);
+    ASSERT_TRUE(pack);
+
+    queue->RewardFreePack(pack);
+    ASSERT_TRUE(WaitFor(
+        [&] { return queue->CurrentState() == State::Complete || queue->CurrentState() == State::Failed; },
+        kDownloadGuardSeconds));
+    ASSERT_EQ(queue->CurrentState(), State::Complete) << "the S3 server answered the game's own requests";
+    std::size_t pictures = 0;
+    for (const auto& entry : fs::directory_iterator(data.path() / kPack / "images"))
+        pictures += entry.is_regular_file();
+    EXPECT_EQ(pictures, pack->GetImageModels().size());
+    EXPECT_TRUE(fs::is_directory(data.path() / kPack / "thumb_c"));
 }
 
 }  // namespace

@@ -8,15 +8,18 @@
 #include "core/KTPopupController.h"
 #include "engine/core/Tween.h"
 #include "engine/core/World.h"
+#include "engine/draw/RawImage.h"
 #include "engine/draw/SceneWalk.h"
 #include "engine/draw/Text.h"
 #include "engine/ui/scroll/ScrollRect.h"
 #include "engine/ui/widgets/Button.h"
 #include "menus/MenuScreens.h"
+#include "shop/ShopPromotionUGUI.h"
 #include "shop/ShopSubcategoryUGUI.h"
 #include "shop/ShopViewControllerUGUI.h"
+#include "shop/SnapRotatingScroll.h"
 #include "shop/page/ShopImagesControllerUGUI.h"
-#include "support/BuildPaths.h"
+#include "support/ScreenChecks.h"
 
 namespace journeys {
 
@@ -41,6 +44,25 @@ bool ShopJourney::Built() {
            !engine::isTweening(*shop->object().parent());
 }
 
+std::vector<ShopPromotionUGUI*> ShopJourney::Banners() {
+    std::vector<ShopPromotionUGUI*> banners;
+    ShopViewControllerUGUI* shop = Shop();
+    SnapRotatingScroll* carousel = shop ? shop->promotionRotatingScroll.get() : nullptr;
+    auto* scroll = carousel ? carousel->object().get<engine::ScrollRect>() : nullptr;
+    if (!scroll || !scroll->content()) return banners;
+    for (engine::Object& child : scroll->content()->children())
+        if (auto* banner = child.get<ShopPromotionUGUI>()) banners.push_back(banner);
+    return banners;
+}
+
+ShopJourney::BannerShows ShopJourney::ShownBy(const ShopPromotionUGUI& banner) {
+    const engine::RawImage* picture = banner.image.get();
+    if (picture && picture->enabled() && picture->texture()) return BannerShows::Picture;
+    const engine::Object* unavailable = banner.unavailable.get();
+    if (unavailable && unavailable->activeSelf()) return BannerShows::Unavailable;
+    return BannerShows::Spinner;
+}
+
 void ShopJourney::AnswerQueuedPopups() {
     for (int i = 0; i < 4; ++i) {
         KTPopupController* popups = KTPopupController::Instance(game->world());
@@ -55,6 +77,19 @@ void ShopJourney::OpenShop() {
     ASSERT_NO_FATAL_FAILURE(Press("Button - Shop"));
     ASSERT_TRUE(WaitFor([&] { return Built(); }));
     game->wait(1);
+}
+
+void ShopJourney::SwitchTab(const std::string& button, shop::ShopTab tab) {
+    ASSERT_NO_FATAL_FAILURE(Press(button));
+    ASSERT_TRUE(WaitFor([&] { return Built() && Shop()->CurrentTab() == tab; }));
+    game->wait(1);
+}
+
+void ShopJourney::AnswerYes() {
+    ASSERT_TRUE(WaitFor([&] { return Shown("YES"); }, 3));
+    game->wait(0.6);  // the popup rises
+    ASSERT_NO_FATAL_FAILURE(Press("YES"));
+    game->wait(0.6);
 }
 
 std::vector<std::string> ShopJourney::TilesOf(const std::string& rowName) {
@@ -125,29 +160,18 @@ void ShopJourney::TapTile(const std::string& packFolderName, const std::string& 
 
 void ShopJourney::LookAt(const std::string& name) {
     SCOPED_TRACE(name);
-    const std::filesystem::path dir = testing_support::BinaryDir() / "look";
-    std::filesystem::create_directories(dir);
-    EXPECT_TRUE(game->shot(dir / (name + ".png")).ok());
+    testing_support::LookShot(*game, name);
     const engine::ScreenInfo& screen = game->world().screen();
-    const float unit = static_cast<float>(screen.height) / 1536.0f;
     for (const driver::ScreenObject& o : game->screen()) {
         engine::Object* object = o.object.get();
         if (!object) continue;
-        if (const auto* text = object->get<engine::Text>(); text && !text->text().empty()) {
-            EXPECT_GE(text->layout().fontSize, 34 - 0.01f) << o.path << " " << text->text();
-        }
+        testing_support::ExpectReadable(o);
         // The rows run past the right edge on purpose; the header stays on screen.
         if (o.path.find("/Rows View/") != std::string::npos) continue;
         const engine::ScreenRect whole = engine::ScreenRectOf(object->transform());
         if (whole.w <= 0 || whole.h <= 0) continue;
-        EXPECT_GE(whole.x, -1) << o.path;
-        EXPECT_GE(whole.y, -1) << o.path;
-        EXPECT_LE(whole.x + whole.w, screen.width + 1) << o.path;
-        EXPECT_LE(whole.y + whole.h, screen.height + 1) << o.path;
-        if (const auto* button = object->get<engine::Button>();
-            button && button->look().transition != engine::SelectableLook::Transition::None) {
-            EXPECT_GE(std::min(whole.w, whole.h), 110 * unit - 1) << o.path;
-        }
+        testing_support::ExpectOnScreen(screen, whole, o.path);
+        if (testing_support::IsTouchTarget(*object)) testing_support::ExpectTouchSized(screen, whole, o.path);
     }
 }
 

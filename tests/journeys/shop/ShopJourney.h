@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "journeys/menus/MenuJourney.h"
+#include "shop/ShopRules.h"
 
 namespace engine {
 class Object;
@@ -13,6 +14,7 @@ class Object;
 class ShopViewControllerUGUI;
 class ShopImagesControllerUGUI;
 class ShopSubcategoryUGUI;
+class ShopPromotionUGUI;
 
 namespace journeys {
 
@@ -25,6 +27,10 @@ class ShopJourney : public MenuJourney {
     // Answers with OK every popup that waits, one after the other.
     void AnswerQueuedPopups();
     void OpenShop();
+    // Presses the tab's button and waits for its page.
+    void SwitchTab(const std::string& button, shop::ShopTab tab);
+    // Waits for a YES/NO question and answers YES.
+    void AnswerYes();
     // The titles of the tiles that show in the named row, left to right.
     std::vector<std::string> TilesOf(const std::string& rowName);
     std::string RowTitle(std::size_t slot);
@@ -36,6 +42,11 @@ class ShopJourney : public MenuJourney {
     // Scrolls the page so that the tile's row is in view, then taps the tile's tag or button as a
     // finger would (its child named `name`, or the tile itself when `name` is empty).
     void TapTile(const std::string& packFolderName, const std::string& name = {});
+    // The carousel's banners, in their order in the row now.
+    std::vector<ShopPromotionUGUI*> Banners();
+    // What a banner shows in its picture's place.
+    enum class BannerShows { Spinner, Picture, Unavailable };
+    static BannerShows ShownBy(const ShopPromotionUGUI& banner);
     // Shoots the screen into build/<preset>/look/NAME.png for looking at, and checks what a fault
     // would show: no text below 34 units, everything but the rows' sideways lists whole on the
     // screen, every button a touch target of 110 units or more.

@@ -5,6 +5,7 @@
 // build/<preset>/look/, and checks the header's targets and the text sizes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "app/Options.h"
@@ -17,6 +18,7 @@
 #include "engine/draw/Text.h"
 #include "engine/ui/scroll/ScrollRect.h"
 #include "engine/ui/widgets/Button.h"
+#include "engine/ui/widgets/InputField.h"
 #include "journeys/shop/ShopJourney.h"
 #include "menus/HomeScreenViewController.h"
 #include "menus/IKTShopScreens.h"
@@ -25,6 +27,7 @@
 #include "play/KTPuzzleStatesModel.h"
 #include "play/PuzzleStatesFile.h"
 #include "scenes/ui/Layout.h"
+#include "shop/ShopPromotionUGUI.h"
 #include "shop/ShopViewControllerUGUI.h"
 #include "shop/SnapRotatingScroll.h"
 #include "shop/page/ShopImagesControllerUGUI.h"
@@ -136,6 +139,59 @@ TEST_F(ShopJourney, HomeCarouselSearchPackPageTabsAnnouncementAndHomeAgain) {
     EXPECT_FALSE(PopupHost()->offerPopup) << "each announcement at most once a run";
 }
 
+// A banner whose picture cannot be had ends its spinner and shows its plain face; the next build
+// of the row fetches it. Offline, a banner shows its cached picture, or the plain face without one.
+TEST_F(ShopJourney, BannersWithoutTheirPictureShowThePlainFaceAndFetchItLater) {
+    auto all = [&](BannerShows shows) {
+        std::vector<ShopPromotionUGUI*> banners = Banners();
+        return !banners.empty() && std::all_of(banners.begin(), banners.end(),
+                                               [&](auto* banner) { return ShownBy(*banner) == shows; });
+    };
+    ASSERT_NO_FATAL_FAILURE(StartOnScreen("tablet", false));
+    // The first start empties the banner cache (a new featured version), so every banner is
+    // fetched, and the network has gone.
+    ASSERT_TRUE(game->network(false).ok());
+    ASSERT_NO_FATAL_FAILURE(OpenShop());
+    ASSERT_NO_FATAL_FAILURE(AnswerQueuedPopups());
+    EXPECT_TRUE(WaitFor([&] { return all(BannerShows::Unavailable); }, 5)) << "no banner spins for ever";
+    LookAt("shop-banner-unavailable-tablet");
+    for (ShopPromotionUGUI* banner : Banners())
+        EXPECT_FALSE(banner->title->text().empty()) << "the texts stay on " << banner->localName;
+
+    ASSERT_TRUE(game->network(true).ok());
+    ASSERT_NO_FATAL_FAILURE(Press("Button - Back"));
+    ASSERT_TRUE(WaitFor([&] { return !Shop()->isCreated; }));
+    game->wait(1);
+    ASSERT_NO_FATAL_FAILURE(OpenShop());
+    EXPECT_TRUE(WaitFor([&] { return all(BannerShows::Picture); }, 5));
+    game->quit();
+    game.reset();
+
+    const std::vector<std::string> cached = [&] {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(data.path() / "Promotion"))
+            names.push_back(entry.path().filename().string());
+        return names;
+    }();
+    ASSERT_EQ(cached.size(), 5u) << "one picture per banner was kept";
+    fs::remove(data.path() / "Promotion" / "Night Skies.jpg");
+    ASSERT_NO_FATAL_FAILURE(StartOnScreen("tablet", true));
+    ASSERT_NO_FATAL_FAILURE(OpenShop());
+    ASSERT_NO_FATAL_FAILURE(AnswerQueuedPopups());
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            std::vector<ShopPromotionUGUI*> banners = Banners();
+            return banners.size() == 5 && std::none_of(banners.begin(), banners.end(), [&](auto* banner) {
+                       return ShownBy(*banner) == BannerShows::Spinner;
+                   });
+        },
+        5));
+    for (ShopPromotionUGUI* banner : Banners())
+        EXPECT_EQ(ShownBy(*banner),
+                  banner->localName == "Night Skies" ? BannerShows::Unavailable : BannerShows::Picture)
+            << banner->localName;
+}
+
 class ShopLook : public ShopJourney, public ::testing::WithParamInterface<JourneyScreen> {
   protected:
     void Look(const std::string& what) { LookAt("shop-" + what + "-" + GetParam().name); }
@@ -169,6 +225,23 @@ TEST_P(ShopLook, EveryShopScreenOnlineAndOffline) {
     ASSERT_TRUE(game->type("a query nobody would type").ok());
     game->wait(1);
     Look("search-none");
+    // A text longer than the bar keeps to one line and stops short of the clear button, at rest
+    // and while typed in.
+    auto typedTextClearsTheButton = [&] {
+        engine::Text* typed = shop->searchInputField->textComponent();
+        const engine::ScreenRect text = engine::ScreenRectOf(typed->transform());
+        const engine::ScreenRect clear = engine::ScreenRectOf(shop->clearSearchButton->transform());
+        EXPECT_EQ(typed->layout().lines.size(), 1u);
+        EXPECT_LT(text.x + text.w, clear.x);
+    };
+    typedTextClearsTheButton();
+    ASSERT_NO_FATAL_FAILURE(Press("Input - Search"));
+    game->wait(1);
+    ASSERT_TRUE(shop->searchInputField->isFocused());
+    typedTextClearsTheButton();
+    Look("search-typing");
+    game->tap({10, static_cast<float>(game->world().screen().height) - 10});
+    game->wait(1);
     ASSERT_NO_FATAL_FAILURE(Press("Button - Clear Search"));
     game->tap({10, static_cast<float>(game->world().screen().height) - 10});
     game->wait(1);

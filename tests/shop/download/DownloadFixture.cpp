@@ -39,8 +39,9 @@ platform::Status FakeStorage::DownloadThumbnails(std::string_view key, std::stri
     return {};
 }
 
-DownloadFixture::DownloadFixture(std::shared_ptr<platform::HttpTransport> transport)
+DownloadFixture::DownloadFixture(std::shared_ptr<platform::HttpTransport> transport, bool plainHttp)
     : game(false, std::move(transport)) {
+    game.context.services.plainHttpDownloads = plainHttp;
     game.context.native.myPlugin = &storage;
     game.context.native.replies = &replies;
     hub = &game.AddHub();

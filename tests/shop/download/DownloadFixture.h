@@ -73,7 +73,9 @@ class DownloadFixture : public ::testing::Test {
   protected:
     using Pack = std::shared_ptr<KTDataModel::KTSubCategoryModel>;
 
-    explicit DownloadFixture(std::shared_ptr<platform::HttpTransport> transport = nullptr);
+    // With `plainHttp` the settings choose the archives' plain HTTP fetch over the native downloader.
+    explicit DownloadFixture(std::shared_ptr<platform::HttpTransport> transport = nullptr,
+                             bool plainHttp = false);
 
     KTStoreKitHandler& Queue() { return *queue; }
     // The pack's record in the catalogue's category (0 or 1; Birds is in both).

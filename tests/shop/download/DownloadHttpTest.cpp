@@ -9,8 +9,12 @@
 #include "core/KTConstants.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
+#include "engine/draw/Image.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/widgets/Button.h"
 #include "platform/ZipWriter.h"
 #include "shop/download/DownloadFixture.h"
+#include "shop/download/ImageDownloadScript.h"
 #include "shop/download/KTImageDownloader.h"
 #include "shop/download/KTSubcategoryProgress.h"
 #include "support/ScriptedTransport.h"
@@ -32,11 +36,10 @@ std::string ZipWith(const fs::path& scratch, const std::string& inner) {
 
 class HttpDownloads : public DownloadFixture {
   protected:
-    HttpDownloads() : DownloadFixture(std::make_shared<testing_support::ScriptedTransport>()) {
+    HttpDownloads() : DownloadFixture(std::make_shared<testing_support::ScriptedTransport>(), true) {
         storageAnswers = std::static_pointer_cast<testing_support::ScriptedTransport>(game.context.transport);
         hub->Constants().STORAGE_HOST = "storage.invalid";
         hub->Constants().SetBucket("bucket");
-        Queue().SetIsDevice(false);
         scratch = game.dir().Root() / "scratch";
         fs::create_directories(scratch);
     }
@@ -49,6 +52,7 @@ class HttpDownloads : public DownloadFixture {
 };
 
 TEST_F(HttpDownloads, ThePlainHttpModeFetchesBothArchivesFromTheStorageAndUnpacksThem) {
+    EXPECT_FALSE(Queue().GetIsDevice()) << "the settings chose plain HTTP";
     AnswerPack("Birds");
     Queue().RewardFreePack(Record(kBirds));
     EXPECT_TRUE(storage.calls.empty()) << "the native downloader is not asked";
@@ -153,6 +157,40 @@ TEST_F(HttpDownloads, TheQueuedDownloaderTakesPacksInTurnAndAFailedArchiveCounts
     ASSERT_EQ(storageAnswers->seen.size(), 4u);
     EXPECT_NE(storageAnswers->seen[1].find("Trees"), std::string::npos);
     EXPECT_NE(storageAnswers->seen[2].find("Birds"), std::string::npos);
+}
+
+TEST_F(HttpDownloads, APictureButtonShowsWhatItFetchedAndStaysAsItWasWhenNoPictureComes) {
+    auto jpeg = engine::Texture::Create(8, 6, {200, 120, 40, 255})->encodeJpg();
+    ASSERT_TRUE(jpeg);
+    storageAnswers->Answer("/good.jpg", 200, std::string(jpeg->begin(), jpeg->end()));
+    storageAnswers->Answer("/page.jpg", 200, "<html><body>Access denied</body></html>");
+    storageAnswers->Answer("/missing.jpg", 404, "not found");
+    struct Case {
+        const char* address;
+        bool shown;
+    };
+    for (const Case& c :
+         {Case{"http://cdn.test/good.jpg", true}, Case{"http://cdn.test/page.jpg", false},
+          Case{"http://cdn.test/missing.jpg", false}, Case{"http://cdn.test/none.jpg", false}}) {
+        SCOPED_TRACE(c.address);
+        engine::Object& object = game.world().activeScene()->createObject(c.address);
+        auto& image = object.add<engine::Image>();
+        image.setEnabled(false);
+        auto& button = object.add<engine::Button>();
+        button.setInteractable(false);
+        engine::Object& indicator = object.createChild(std::string(ImageDownloadScript::kActivityIndicator));
+        auto& script = object.add<ImageDownloadScript>();
+        script.imageURL = c.address;
+        script.Download();
+        game.Seconds(0.2);
+        EXPECT_EQ(!indicator.activeSelf(), c.shown);
+        EXPECT_EQ(image.enabled(), c.shown);
+        EXPECT_EQ(image.texture() != nullptr, c.shown);
+        if (image.texture()) {
+            EXPECT_EQ(image.texture()->width(), 8) << "the whole picture";
+        }
+        EXPECT_EQ(button.interactable(), c.shown);
+    }
 }
 
 }  // namespace

@@ -378,7 +378,17 @@ TEST_F(DownloadQueue, TheShopFrontReachesTheQueueThroughTheHub) {
     Poll();
     downloads->SubcategorySelected(*Record(kSea));
     EXPECT_TRUE(Queue().IsOverlayShown());
+    downloads->ResetIfShowing(*Record(kSea));
+    EXPECT_TRUE(Queue().IsOverlayShown()) << "another pack's delete leaves the overlay";
     downloads->ResetIfShowing(*Queue().GetDownloadedSubcatModel());
+    EXPECT_FALSE(Queue().IsOverlayShown());
+
+    // A pack deleted from its tile under its other category is the same pack.
+    downloads->RewardFreePack(Record(kBirds, 0), true);
+    Arrive("Birds");
+    Poll();
+    ASSERT_TRUE(Queue().IsOverlayShown());
+    downloads->ResetIfShowing(*Record(kBirds, 1));
     EXPECT_FALSE(Queue().IsOverlayShown());
 }
 

@@ -70,7 +70,7 @@ Json Document(int lakesVersion) {
 std::string Jpeg() {
     auto picture = engine::Texture::Create(50, 40, engine::Color{90, 140, 200, 255});
     auto bytes = picture->encodeJpg();
-    return std::string(bytes.value.begin(), bytes.value.end());
+    return std::string(bytes->begin(), bytes->end());
 }
 
 // Remembers what the page hands the recommendations.

@@ -172,6 +172,15 @@ void ScrollRect::onScroll(PointerEvent& event) {
     auto to = ScreenToLocalPoint(vp, event.position + event.scrollDelta);
     if (!from || !to) return;
     glm::vec2 delta = *to - *from;
+    // A strip inside a page is one shelf of it: a turn across the strip scrolls the page, as a
+    // drag across it does, so that a wheel over the shelves still moves down the page.
+    if (handCrossAxis_ && horizontal_ != vertical_) {
+        const bool across =
+            horizontal_ ? std::abs(delta.y) > std::abs(delta.x) : std::abs(delta.x) > std::abs(delta.y);
+        const Object* above = object().parent();
+        const ScrollRect* page = above ? above->getInParent<ScrollRect>() : nullptr;
+        if (across && page && (horizontal_ ? page->vertical() : page->horizontal())) return event.passOn();
+    }
     // A list along one axis takes the larger of the wheel's two turns as its own. Turning the
     // wheel away shows what lies above, and on a strip what lies to the left.
     if (vertical_ && !horizontal_) {

@@ -58,10 +58,16 @@ constexpr float kTrayCentre = board::kTrayStripWidth / 2;
 constexpr float kLeftColumn = kTrayCentre + 62;
 constexpr float kRightColumn = kTrayCentre - 62;
 constexpr float kFirstRow = -80;
-constexpr float kSecondRow = -228;
+constexpr float kSecondRow = -250;
 constexpr float kButtonGap = 12;
-constexpr float kEyeMenuWidth = 3 * theme::kIconButtonSize + 8 * kButtonGap;
+// The view tools' slots, each wide enough for its caption ("Collect") with room either side.
+constexpr float kEyeSlot = theme::kIconButtonSize + 4 * kButtonGap;
+constexpr float kEyeMenuWidth = 3 * kEyeSlot;
 constexpr float kBarHeight = 170;
+// Opened, the two bars stand one under the other, a gap apart: the top bar level with the first
+// row, the view tools under it, level with the second. Both stay above the tray's clock.
+constexpr float kTopBarY = -kButtonGap - kBarHeight / 2;
+constexpr float kEyeMenuY = kTopBarY - kBarHeight - kButtonGap;
 // Symbols sit above the middle of a bar, their captions below them.
 constexpr float kBarIconY = 22;
 constexpr float kCaptionY = -78;
@@ -73,6 +79,11 @@ constexpr float kMenuButtonWidth = 300;
 constexpr float kMenuButtonHeight = 110;
 constexpr float kMenuColumnX = 160;
 constexpr float kMenuRowY = 125;
+// "Paused" and its icon stand above a popup's card, so that the leave question asked over the
+// paused board leaves them whole.
+constexpr glm::vec2 kPausedTitle{600, 90};
+constexpr float kPausedTitleY = theme::kPopupHeight / 2 + theme::kGap + kPausedTitle.y / 2;
+constexpr float kPauseIconY = kPausedTitleY + 110;
 // Just under the opened card, clear of the pinch hint that may still show on the board.
 constexpr float kResumeHintY = -250;
 constexpr float kResumeHintWidth = 900;
@@ -84,8 +95,14 @@ constexpr float kBackgroundPanelShownY = 40;
 constexpr float kBackgroundPanelHiddenY = -420;
 constexpr float kPanelSlideSeconds = 0.35f;
 constexpr float kThumbSide = 176;
-constexpr glm::vec2 kMusicCard{900, 700};
+constexpr glm::vec2 kMusicCard{900, 760};
 constexpr float kMusicRowHeight = 120;
+// From the card's centre: the title and the close button in the top margin, the rows below them
+// clear of the close button, the player's buttons at the foot.
+constexpr float kMusicTitleY = 300;
+constexpr float kMusicFirstRowY = 170;
+constexpr float kMusicControlsY = -240;
+constexpr float kMusicCloseInset = 76;
 constexpr float kCheckBoxSide = 64;
 
 // --- The preview window. ---
@@ -144,7 +161,7 @@ engine::TexturePtr Art(engine::World& world, const char* name) {
     auto path = resources ? resources->Path(name) : std::nullopt;
     if (!path) return nullptr;
     auto texture = engine::Texture::Load(path->string());
-    return texture ? texture.value : nullptr;
+    return texture ? *texture : nullptr;
 }
 
 engine::Image& Picture(Object& o, engine::TexturePtr texture) {
@@ -225,8 +242,8 @@ void MusicPanel(Object& menu, MusicPanelController& panel, KTInGameMenuControlle
     ui::ShapeCache& shapes = ui::ShapeCache::Of(menu.world());
     Node card = ui::Card(menu, "Music Panel", kMusicCard).hidden();
     Blocker(card);
-    ui::Label(card, "Title", "Music", theme::TextRole::Title).size(600, 90).at(0, 270);
-    float y = 150;
+    ui::Label(card, "Title", "Music", theme::TextRole::Title).size(600, 90).at(0, kMusicTitleY);
+    float y = kMusicFirstRowY;
     for (MusicTrackId id : kMusicTracks) {
         const std::string name(MusicTrackName(id));
         Object& row = Rect(card, "Row - " + name);
@@ -265,15 +282,15 @@ void MusicPanel(Object& menu, MusicPanelController& panel, KTInGameMenuControlle
         y -= kMusicRowHeight;
     }
     ui::IconButton(card, "Previous", engine::icons::kChevronLeft)
-        .at(-160, -230)
+        .at(-160, kMusicControlsY)
         .onTap(panel, &MusicPanelController::PreviousButtonClick);
-    ui::ButtonNode play = ui::IconButton(card, "Play", engine::icons::kPlay).at(0, -230);
+    ui::ButtonNode play = ui::IconButton(card, "Play", engine::icons::kPlay).at(0, kMusicControlsY);
     play.onTap(panel, &MusicPanelController::PlayPauseButtonClick);
     ui::IconButton(card, "Next", engine::icons::kChevronRight)
-        .at(160, -230)
+        .at(160, kMusicControlsY)
         .onTap(panel, &MusicPanelController::NextButtonClick);
     ui::IconButton(card, "Close Music", engine::icons::kClose)
-        .at(kMusicCard.x / 2 - 76, kMusicCard.y / 2 - 76)
+        .at(kMusicCard.x / 2 - kMusicCloseInset, kMusicCard.y / 2 - kMusicCloseInset)
         .onTap(controller, &KTInGameMenuController::OnMusicClose);
     panel.PlayButton = play.object().find("Icon")->get<engine::Text>();
     panel.PlayImage = engine::IconText(engine::icons::kPlay);
@@ -359,22 +376,23 @@ void PauseMenu(Object& menu, KTInGameMenuController& controller) {
 
 void Controls(Object& root, KTInGameMenuController& controller, PowerUpManager& powerUps) {
     Node controls = ui::Panel(root, "Controls").hidden();
-    // Folded, every control stands above the tray, where its clock leaves room: the game menu and
-    // the eye in the first row, the top bar's arrow in the second. Opened, the view tools and the
-    // top bar reach out over the board to the left of their buttons.
+    // Folded, every control stands above the tray, where its clock leaves room: the top bar's
+    // arrow and the game menu in the first row, the eye in the second. Opened, the top bar and the
+    // view tools reach out over the board to the left of their buttons, each in its own row, so
+    // that neither covers the other.
     auto corner = [&](ui::ButtonNode button, float x, float y) {
         button.anchor({1, 1}).at(x, y);
         Blocker(button);
         return button;
     };
     ui::ButtonNode menuButton =
-        corner(ui::IconButton(controls, "Menu", engine::icons::kMenu), -kLeftColumn, kFirstRow)
+        corner(ui::IconButton(controls, "Menu", engine::icons::kMenu), -kRightColumn, kFirstRow)
             .onTap(controller, &KTInGameMenuController::ShowMenu);
     ui::ButtonNode eye =
-        corner(ui::IconButton(controls, "Eye", engine::icons::kVisibility), -kRightColumn, kFirstRow)
+        corner(ui::IconButton(controls, "Eye", engine::icons::kVisibility), -kLeftColumn, kSecondRow)
             .onTap(controller, &KTInGameMenuController::ShowEyeMenu);
     ui::ButtonNode eyeExit =
-        corner(ui::IconButton(controls, "Close Tools", engine::icons::kClose), -kRightColumn, kFirstRow)
+        corner(ui::IconButton(controls, "Close Tools", engine::icons::kClose), -kLeftColumn, kSecondRow)
             .onTap(controller, &KTInGameMenuController::ExitEyeMenu)
             .hidden();
 
@@ -382,28 +400,30 @@ void Controls(Object& root, KTInGameMenuController& controller, PowerUpManager& 
     Node eyeMenu = ui::Card(controls, "Eye Menu", {kEyeMenuWidth, kBarHeight})
                        .anchor({1, 1})
                        .pivot({1, 0.5f})
-                       .at(-board::kTrayStripWidth - kButtonGap, -kBarHeight / 2 - kButtonGap)
+                       .at(-board::kTrayStripWidth - kButtonGap, kEyeMenuY)
                        .hidden();
     Blocker(eyeMenu);
     Switch preview = RoundSwitch(eyeMenu, "Preview", engine::icons::kPhoto, "Picture");
-    Node(*preview.object).at(-(theme::kIconButtonSize + 2 * kButtonGap), kBarIconY);
+    Node(*preview.object).at(-kEyeSlot, kBarIconY);
     preview.toggle->setIsOnWithoutNotify(false);
     preview.toggle->onValueChanged.subscribe(&controller, &KTInGameMenuController::TogglePreviewFromSwitch);
     CaptionedButton(eyeMenu, "Edges", engine::icons::kCollections, "Edges")
         .at(0, kBarIconY)
         .onTap(powerUps, &PowerUpManager::ShowOnlyBorderTiles);
     CaptionedButton(eyeMenu, "Collect", engine::icons::kRefresh, "Collect")
-        .at(theme::kIconButtonSize + 2 * kButtonGap, kBarIconY)
+        .at(kEyeSlot, kBarIconY)
         .onTap(powerUps, &PowerUpManager::CollectNonConnectedTiles);
 
     // The top bar: its root sits so that the folded flap covers the arrow's place above the tray;
     // the bar grows from under the folded flap to the left, and the flap with the arrow moves to
     // its far end.
     Object& top = Rect(controls, "Top Bar Root");
-    Node(top).anchor({1, 1}).size(0, 0).at(-kLeftColumn - KTInGameMenuController::kFlapFoldedX, kSecondRow);
+    Node(top).anchor({1, 1}).size(0, 0).at(-kLeftColumn - KTInGameMenuController::kFlapFoldedX, kFirstRow);
     const float barRight = KTInGameMenuController::kFlapFoldedX + theme::kIconButtonSize / 2;
     const float barLeft = KTInGameMenuController::kFlapUnfoldedX - theme::kIconButtonSize / 2 - kButtonGap;
-    Node bar = ui::Card(top, "Top Bar", {barRight - barLeft, kBarHeight}).pivot({1, 0.5f}).at(barRight, 0);
+    Node bar = ui::Card(top, "Top Bar", {barRight - barLeft, kBarHeight})
+                   .pivot({1, 0.5f})
+                   .at(barRight, kTopBarY - kFirstRow);
     Blocker(bar);
     Switch zoom = RoundSwitch(bar, "Zoom", engine::icons::kZoomIn, "Zoom");
     Node(*zoom.object).anchor({1, 0.5f}).at(kBarSlots[0], kBarIconY);
@@ -416,6 +436,7 @@ void Controls(Object& root, KTInGameMenuController& controller, PowerUpManager& 
         .at(kBarSlots[2], kBarIconY)
         .onTap(controller, &KTInGameMenuController::ToggleFitToScreen);
     Node flap = Node(Rect(top, "Top Bar Flap")).size(theme::kIconButtonSize, theme::kIconButtonSize);
+    // The bar opens unfolded: the flap at its far end, the arrow turned to fold it.
     flap.at(KTInGameMenuController::kFlapUnfoldedX, 0);
     ui::ButtonNode arrow = ui::IconButton(flap, "Tools", engine::icons::kChevronLeft)
                                .onTap(controller, &KTInGameMenuController::ToggleTopMenu);
@@ -454,8 +475,10 @@ void Cover(Object& root, KTInGameMenuController& controller, glm::vec2 screen) {
     auto& dim = blackout.object().add<engine::Image>();
     dim.setColor(theme::kDim);
     dim.setRaycastTarget(false);
-    ui::Icon(blackout, "Pause Icon", engine::icons::kPause, theme::kIconSize * 2).at(0, 420);
-    ui::Label(blackout, "Paused", "Paused", theme::TextRole::Title).size(600, 90).at(0, 320);
+    ui::Icon(blackout, "Pause Icon", engine::icons::kPause, theme::kIconSize * 2).at(0, kPauseIconY);
+    ui::Label(blackout, "Paused", "Paused", theme::TextRole::Title)
+        .size(kPausedTitle.x, kPausedTitle.y)
+        .at(0, kPausedTitleY);
     // The menu has no Resume button: a tap beside it plays on, and the screen says so.
     ui::Label(blackout, "Resume Hint", "Tap beside the menu to play on", theme::TextRole::Caption)
         .size(kResumeHintWidth, kResumeHintHeight)
@@ -572,7 +595,7 @@ void CompletionScreen(engine::Scene& scene, engine::Camera& camera, GamePlayMana
     time.anchor({0.5f, 0}).size(600, 80).at(0, 250);
     ui::Icon(time, "Clock", engine::icons::kTimer).at(-150, 0);
     Node timeText = ui::Label(time, "Time Text", "00:00:00", theme::TextRole::Title).size(360, 80).at(40, 0);
-    ui::ButtonNode close = ui::Button(card, "Done").at(0, -560);
+    ui::ButtonNode close = ui::Button(card, "Done").at(0, kCompletionFootY);
     ShareMenu(card, winner.add<engine::CanvasGroup>());
 
     // Beside the card; the screen moves left as the packs come in, so that both are centred.

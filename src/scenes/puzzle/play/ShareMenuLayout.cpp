@@ -9,10 +9,10 @@ namespace scenes {
 
 namespace {
 
-// The menu button sits level with Done, clear of the picture's right edge; the icons unfold
-// straight up from it, one button's height and a gap apart.
-constexpr float kMenuX = 518;
-constexpr float kMenuY = -560;
+// The menu button sits level with Done, clear of the picture's right edge and a margin inside the
+// card's; the icons unfold straight up from it, one button's height and a gap apart.
+constexpr float kMenuX = 500;
+constexpr float kMenuY = kCompletionFootY;
 constexpr float kIconStep = 134;
 
 }  // namespace

@@ -8,6 +8,10 @@ class Object;
 
 namespace scenes {
 
+// The height of the completion card's foot row, Done and the share menu's button, from the card's
+// centre: a card's padding above its bottom edge.
+inline constexpr float kCompletionFootY = -510;
+
 // `card`: the completion card; `screenButtons`: the group of every button of the screen.
 void ShareMenu(engine::Object& card, engine::CanvasGroup& screenButtons);
 

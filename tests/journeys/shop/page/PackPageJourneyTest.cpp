@@ -25,7 +25,7 @@
 #include "shop/page/ShopCellUGUI.h"
 #include "shop/page/ShopImagesControllerUGUI.h"
 #include "shop/page/StackScrollingShop.h"
-#include "support/BuildPaths.h"
+#include "support/ScreenChecks.h"
 
 namespace journeys {
 namespace {
@@ -61,30 +61,18 @@ class PackPageJourney : public MenuJourney, public ::testing::WithParamInterface
 
     void Look(const std::string& what) {
         SCOPED_TRACE(what);
-        fs::path dir = testing_support::BinaryDir() / "look";
-        fs::create_directories(dir);
-        EXPECT_TRUE(game->shot(dir / ("pack-page-" + what + "-" + GetParam().name + ".png")).ok());
+        testing_support::LookShot(*game, "pack-page-" + what + "-" + GetParam().name);
         const engine::ScreenInfo& screen = game->world().screen();
-        const float unit = static_cast<float>(screen.height) / 1536.0f;
         for (const driver::ScreenObject& o : game->screen()) {
             engine::Object* object = o.object.get();
             if (!object) continue;
             // The strip's columns run past the right edge by design; nothing else does.
             const bool strip = o.path.find("/Strip/") != std::string::npos;
             const engine::ScreenRect whole = engine::ScreenRectOf(object->transform());
-            if (!strip && whole.w > 0 && whole.h > 0) {
-                EXPECT_GE(whole.x, -1) << o.path;
-                EXPECT_GE(whole.y, -1) << o.path;
-                EXPECT_LE(whole.x + whole.w, screen.width + 1) << o.path;
-                EXPECT_LE(whole.y + whole.h, screen.height + 1) << o.path;
-            }
-            if (const auto* text = object->get<engine::Text>(); text && !text->text().empty()) {
-                EXPECT_GE(text->layout().fontSize, 34 - 0.01f) << o.path << " " << text->text();
-            }
-            if (const auto* button = object->get<engine::Button>();
-                button && button->look().transition != engine::SelectableLook::Transition::None) {
-                EXPECT_GE(std::min(o.rect.w, o.rect.h), 110 * unit - 1) << o.path;
-            }
+            if (!strip && whole.w > 0 && whole.h > 0) testing_support::ExpectOnScreen(screen, whole, o.path);
+            testing_support::ExpectReadable(o);
+            if (testing_support::IsTouchTarget(*object))
+                testing_support::ExpectTouchSized(screen, o.rect, o.path);
         }
     }
 };
@@ -125,8 +113,7 @@ TEST_P(PackPageJourney, OpenAPackGetItWatchItDownloadAndPlayAPicture) {
     EXPECT_TRUE(page->progressSlider.get()->object().activeSelf()) << "the page still follows the pack";
     ASSERT_TRUE(game->network(true).ok());
     ASSERT_NO_FATAL_FAILURE(Press("Button - Retry"));
-    // The archives come on threads of their own, in real time: a loaded machine takes longer.
-    ASSERT_TRUE(WaitFor([&] { return page->IsPackReady(); }, 60)) << "the download ends";
+    ASSERT_TRUE(FramesUntilInRealTime(*game, [&] { return page->IsPackReady(); })) << "the download ends";
     ASSERT_TRUE(WaitFor([&] { return Shown("PLAY"); }, 5));
     Look("downloaded");
 
