@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <cstdio>
 #include "app/BuildInfo.h"
+#include "platform/CommandLine.h"
 
 namespace app {
 
@@ -41,19 +42,7 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, int& e
 
     if (more) more(cli);
 
-    // CLI11 takes the arguments without the program name, last first.
-    std::vector<std::string> reversed(args.rbegin(), args.rend());
-    if (!reversed.empty()) reversed.pop_back();
-    try {
-        cli.parse(reversed);
-    } catch (const CLI::Success& e) {
-        exitCode = cli.exit(e);
-        return std::nullopt;
-    } catch (const CLI::ParseError& e) {
-        std::fprintf(stderr, "%s: %s (see --help)\n", program.c_str(), e.what());
-        exitCode = kUsageError;
-        return std::nullopt;
-    }
+    if (!platform::ParseCommandLine(cli, args, program, kUsageError, exitCode)) return std::nullopt;
     auto profile = ParseDevice(device);
     if (!profile) {
         std::fprintf(stderr, "%s: unknown device '%s': use tablet, phone or WxH@DPI (landscape)\n",

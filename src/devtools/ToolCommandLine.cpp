@@ -1,9 +1,9 @@
 #include "devtools/ToolCommandLine.h"
 
 #include <CLI/CLI.hpp>
-#include <cstdio>
 
 #include "core/KTConstants.h"
+#include "platform/CommandLine.h"
 
 namespace devtools {
 
@@ -98,19 +98,7 @@ std::optional<ToolRequest> ParseToolCommandLine(const std::vector<std::string>& 
                                             "and unpacked there.");
     checkStorage->add_option("--item", request.item, "The object's key (default: Nature/image.zip)");
 
-    // CLI11 takes the arguments without the program name, last first.
-    std::vector<std::string> reversed(args.rbegin(), args.rend());
-    if (!reversed.empty()) reversed.pop_back();
-    try {
-        cli.parse(reversed);
-    } catch (const CLI::Success& e) {
-        exitCode = cli.exit(e);
-        return std::nullopt;
-    } catch (const CLI::ParseError& e) {
-        std::fprintf(stderr, "tessora-tools: %s (see --help)\n", e.what());
-        exitCode = kExitUsage;
-        return std::nullopt;
-    }
+    if (!platform::ParseCommandLine(cli, args, "tessora-tools", kExitUsage, exitCode)) return std::nullopt;
     request.tool = cli.get_subcommands().front()->get_name();
     request.settingsGiven = settings->count() > 0;
     if (seedOption->count() > 0) request.seed = seed;
