@@ -1,7 +1,7 @@
 // Opened push notifications, played through the driver on the game's own pack page: from the home
 // screen, the shop front, a pack page and the collection screen; before the menu is up; during a
-// puzzle (with the pause menu open, "Not now" and then Yes, the puzzle saved); and handed by a later
-// start of the game's executable to the game that runs.
+// puzzle (with the pause menu open, "Not now" and then Yes, the puzzle saved; a question already up
+// answered first); and handed by a later start of the game's executable to the game that runs.
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -218,6 +218,32 @@ TEST_F(Notifications, InAPuzzleNotNowLetsTheClockRunAndYesSavesAndOpensThePackIn
     EXPECT_TRUE(CollectionLeft()) << "the collection screen it came back to was left";
     EXPECT_TRUE(Exists("puzzleStates"));
     EXPECT_NE(File("puzzleStates").find(puzzle), std::string::npos) << placed << " joins saved";
+}
+
+TEST_F(Notifications, InAPuzzleAQuestionThatWaitsIsAnsweredNoBeforeThePlayerIsAsked) {
+    Start("tablet");
+    ASSERT_TRUE(ReachMenu());
+    ASSERT_TRUE(WaitForHome());
+    const std::string id = SomePackId();
+    ASSERT_TRUE(OpenPuzzle(42, false, false, false));
+    PlacePieces(3);
+    const int merges = GetBoard()->State().MergesShown();
+
+    // The restart question is up when the notification comes: it is answered with its NO, so the
+    // board stays as it was, and the new-pack question shows in its place.
+    Press("Button - Menu");
+    game->wait(0.6);
+    Press("Button - Restart");
+    game->wait(0.6);
+    ASSERT_TRUE(OnScreen("Are you sure you want to restart?"));
+    ASSERT_TRUE(game->notify(Data(id)).ok());
+    ASSERT_TRUE(WaitFor([&] { return OnScreen("New pack is available"); }, 3));
+    EXPECT_FALSE(OnScreen("Are you sure you want to restart?"));
+    EXPECT_EQ(GetBoard()->State().MergesShown(), merges) << "the restart was not taken";
+    Press("Not now");
+    game->wait(0.8);
+    ASSERT_TRUE(Play()) << "the puzzle goes on";
+    EXPECT_EQ(GetBoard()->State().MergesShown(), merges);
 }
 
 TEST_F(Notifications, ALaterStartOfTheGameHandsItsNotificationToTheRunningGame) {
