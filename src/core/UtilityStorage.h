@@ -56,8 +56,11 @@ platform::Status SavePuzzleStatesLocally(const platform::DataDir& dir, const pla
 std::optional<std::string> LoadPuzzleStatesLocally(const platform::DataDir& dir);
 
 // --- Texts and bytes. ---
-// The catalogue publishing tool's output: the document as text, and the same text as UTF-16
-// little-endian compressed in the LZMA-alone layout.
+// The catalogue publishing tool's output: "metaServer.txt", the document as UTF-8 text, and
+// "metaServer.lzma", the same text as UTF-16 little-endian compressed in the LZMA-alone layout,
+// which is what the backend's "MetaData" row holds and the game downloads. Both are replaced; the
+// compressed form is made before either file is touched, so a failure to make it leaves both files
+// of an earlier run as they were.
 platform::Status SaveMeta(const platform::DataDir& dir, std::string_view text);
 // The text's UTF-16 code units, low byte first, no byte-order mark; and back.
 platform::Bytes GetBytes(std::string_view text);

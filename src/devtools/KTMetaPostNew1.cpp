@@ -4,8 +4,8 @@
 
 #include "catalogue/KTPackItemModel.h"
 #include "catalogue/KTSubCategoryModel.h"
+#include "core/UtilityStorage.h"
 #include "devtools/CatalogueTables.h"
-#include "devtools/MetaServerFiles.h"
 #include "engine/core/World.h"
 #include "platform/Log.h"
 
@@ -298,7 +298,7 @@ engine::Routine KTMetaPostNew1::Complete() {
         if (Stopped()) co_return;
         co_await nextFrame();
     }
-    if (auto saved = SaveMeta(*Services().dataDir, metString); !saved) {
+    if (auto saved = Utility::SaveMeta(*Services().dataDir, metString); !saved) {
         Stop("cannot write the catalogue files in " + Services().dataDir->Root().string() + ": " +
              saved.message());
         co_return;
