@@ -1,6 +1,6 @@
 // The puzzle flow's edges, played by finger through the driver: leaving in the moment after a win,
-// continuing on a screen of another shape, the back key and the pause at each stage, the power-ups
-// and a restart in the middle of one, and the pause menu's clock.
+// the pinch hint at a quick win, continuing on a screen of another shape, the back key and the pause at each
+// stage, the power-ups and a restart in the middle of one, and the pause menu's clock.
 #include <gtest/gtest.h>
 
 #include "board/Board.h"
@@ -15,6 +15,7 @@
 #include "play/KTInGameMenuController.h"
 #include "play/KTPuzzleStatesModel.h"
 #include "play/PowerUpManager.h"
+#include "support/ScreenChecks.h"
 
 namespace journeys {
 namespace {
@@ -66,6 +67,35 @@ TEST_F(Flow, LeavingInTheMomentAfterAWinStillWritesTheCompletion) {
     const play::KTPuzzleStatesModel stored = Stored();
     EXPECT_EQ(stored.puzzlesCompleted.size(), 2u) << "both completions were written";
     EXPECT_FALSE(stored.GetProgressModel(PuzzleId()));
+}
+
+// A game finished while the pinch hint still shows: the hint goes with the win, as at a pinch,
+// and is not shown again.
+TEST_F(Flow, ThePinchHintEndsWithTheWin) {
+    Start("tablet");
+    ASSERT_TRUE(ReachMenu());
+    Hub()->Preferences().SetInt("IsPinchZoomTutorialShown", 1);
+    ASSERT_TRUE(OpenPuzzle(42, false, false, false));
+    const int last = AllButOne();
+    ASSERT_GE(last, 0);
+    Press("Button - Menu");
+    game->wait(0.5);
+    Press("Button - Exit");
+    ASSERT_TRUE(BackToMenu());
+
+    Hub()->Preferences().SetInt("IsPinchZoomTutorialShown", 0);
+    ASSERT_TRUE(OpenPuzzle(42, false, false, true));
+    game->wait(1.5);
+    ASSERT_TRUE(testing_support::ShowsWithin(*game, "Pinch Tutorial"))
+        << "the hint shows on the continued game";
+    ASSERT_TRUE(Place(last));
+    ASSERT_TRUE(Play()->GameCompleted());
+    EXPECT_FALSE(testing_support::ShowsWithin(*game, "Pinch Tutorial"));
+    game->wait(3);
+    EXPECT_TRUE(Play()->winnerScreen->activeInHierarchy());
+    EXPECT_FALSE(testing_support::ShowsWithin(*game, "Pinch Tutorial"))
+        << "the completion screen stands alone";
+    EXPECT_EQ(Hub()->Preferences().GetInt("IsPinchZoomTutorialShown", 0), 1);
 }
 
 TEST_F(Flow, AGameContinuedOnAScreenOfAnotherShapeFindsItsPieces) {
