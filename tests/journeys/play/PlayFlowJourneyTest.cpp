@@ -267,6 +267,32 @@ TEST_F(Flow, ThePauseMenuHoldsTheClockAndATapBesideItLetsItRun) {
     game->wait(2);
     EXPECT_GT(clock->TimeElapsed(), paused + 1.5f) << "the clock runs on";
 
+    // Paused, the controls beside the menu lie under its dim with the rest of the board: drawn
+    // below it, and a tap on one is a tap beside the menu. The view tools, opened, stand over
+    // their own dim.
+    auto drawnAt = [&](const std::string& name) {
+        const std::vector<driver::ScreenObject> shown = game->screen();
+        for (std::size_t i = 0; i < shown.size(); ++i)
+            if (shown[i].path.ends_with("/" + name)) return static_cast<int>(i);
+        return -1;
+    };
+    Press("Button - Menu");
+    game->wait(0.5);
+    ASSERT_GE(drawnAt("Button - Eye"), 0);
+    EXPECT_GT(drawnAt("Blackout"), drawnAt("Button - Eye"));
+    EXPECT_GT(drawnAt("Blackout"), drawnAt("Button - Tools"));
+    EXPECT_GT(drawnAt("Button - Exit"), drawnAt("Blackout")) << "the menu stays over it";
+    Press("Button - Eye");
+    game->wait(0.5);
+    EXPECT_FALSE(OnScreen("Button - Exit"));
+    EXPECT_FALSE(OnScreen("Eye Menu")) << "the tap closed the menu and opened nothing";
+    Press("Button - Eye");
+    game->wait(0.5);
+    ASSERT_TRUE(OnScreen("Eye Menu"));
+    EXPECT_GT(drawnAt("Button - Close Tools"), drawnAt("Blackout"));
+    Press("Button - Close Tools");
+    game->wait(0.5);
+
     // A background chosen in the panel is shown and kept.
     Press("Button - Menu");
     game->wait(0.5);
