@@ -18,6 +18,7 @@
 #include "play/GamePlayManager.h"
 #include "play/KTInGameMenuController.h"
 #include "play/KTPuzzleStatesModel.h"
+#include "play/PinchZoomTutorial.h"
 #include "services/KTAmplitude.h"
 #include "services/SoundFxManager.h"
 
@@ -101,6 +102,9 @@ void GamePlayManager::FinishGameActivities() {
     // In the model only: the next save writes it (autosave, pause or the way out).
     if (hub->puzzleStates) hub->puzzleStates->MarkAsCompleted(completed, hub->currentPuzzleID);
 
+    // The pinch hint has nothing left to teach on a finished picture: it ends as at a pinch.
+    if (PinchZoomTutorial* tutorial = TutorialScript.get(); tutorial && tutorial->Running())
+        tutorial->DeactiveTutorial();
     board->ShowGlowOnTiles(kFirstGlowTime, kFirstGlowReset, kFirstGlowTop, kGlowNormal);
     invoke(&GamePlayManager::ShowCongratulationsScreen, kCongratulationsDelay);
     if (KTInGameMenuController* menu = inGameMenu.get()) menu->DisableInGameMenu();

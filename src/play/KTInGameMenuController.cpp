@@ -101,12 +101,27 @@ void KTInGameMenuController::PauseImages(bool shown) {
         for (engine::Object& child : cover->children()) child.setActive(shown);
 }
 
+void KTInGameMenuController::CoverControls(bool over) {
+    engine::Object* shade = blackout.get();
+    engine::Object* cover = shade ? shade->parent() : nullptr;
+    engine::Object* controls = hudControls.get();
+    if (!cover || !controls || cover->parent() != controls->parent()) return;
+    if (coverHome_ < 0) coverHome_ = cover->siblingIndex();
+    if (!over) {
+        cover->setSiblingIndex(coverHome_);
+    } else if (cover->siblingIndex() < controls->siblingIndex()) {
+        // Just after the controls: drawn over them, and the first to take a tap there.
+        cover->setSiblingIndex(controls->siblingIndex());
+    }
+}
+
 // --- The pause menu. ---
 
 void KTInGameMenuController::ShowMenu() {
     Click();
     PauseClock();
     menuOpen_ = true;
+    CoverControls(true);
     SetShown(blackoutCollider, true);
     SetShown(blackout, true);
     SetShown(gameMenuButton, false);
@@ -309,6 +324,7 @@ void KTInGameMenuController::ShowEyeMenu() {
     if (eyeMenuInAnimation || (powerUps && !powerUps->PowerUpAnimationCompleted())) return;
     // Not over the pause menu or a panel: closing the tools would take their cover away.
     if ((play && play->GameCompleted()) || menuOpen_ || _isBackground) return;
+    CoverControls(false);
     SetShown(blackoutCollider, true);
     SetShown(blackout, true);
     SetBlackoutAlpha(1);

@@ -72,6 +72,9 @@ class KTInGameMenuController : public engine::Component, public KTNetworkPlugin:
     engine::Handle<engine::Object> newBadge;
     engine::Handle<engine::Object> pushDialog;
     engine::Handle<engine::Object> musicPanel;
+    // The controls beside the menus (game menu, eye, top bar). The pause menu's cover lies over
+    // them, as over the rest of the board; the view tools' cover lies under them.
+    engine::Handle<engine::Object> hudControls;
     engine::Handle<GamePlayManager> gamePlay;
     engine::Handle<Timer> timer;
 
@@ -151,6 +154,8 @@ class KTInGameMenuController : public engine::Component, public KTNetworkPlugin:
     void ShowButtons();
     void HideButtons();
     void PauseImages(bool shown);
+    // Puts the cover (the blackout and its collider) over the controls or back under them.
+    void CoverControls(bool over);
     void EyeMenuOpened();
     void EyeMenuClosed();
     void EyeButtonsFolded();
@@ -168,4 +173,6 @@ class KTInGameMenuController : public engine::Component, public KTNetworkPlugin:
     bool menuOpen_ = false;
     // The cover's own alpha as the layout made it: its fade runs up to it.
     float coverAlpha_ = 1;
+    // The cover's place among its siblings as the layout made it, under the controls.
+    int coverHome_ = -1;
 };

@@ -236,6 +236,34 @@ TEST(BoardViewTest, PanAndPinchOnEmptyBoardSpringBackInsideTheLimits) {
     scene.Up(empty + glm::vec2(240, 0), 1);
 }
 
+// The mouse wheel holds no piece: over a piece on the board it zooms about the pointer as it does
+// over empty board, and the piece stays where it lies.
+TEST(BoardViewTest, TheWheelOverAPieceZoomsAboutThePointer) {
+    BoardScene scene({.pieces = 42});
+    ASSERT_TRUE(scene.ready());
+    ASSERT_TRUE(scene.Cut());
+    scene.Step();
+    KTInputManager& view = *scene.layout().view;
+    scene.PlaceFromTray(4, {1200, 900});
+    scene.Wait(0.5);
+    const glm::vec3 lies = scene.TileAt(4).transform().localPosition();
+    const glm::vec2 pointer = scene.ScreenOfPiece(4) + glm::vec2(5, -5);
+    const glm::vec3 underPointer = scene.board->transform().inverseTransformPoint(
+        scene.layout().mainCamera->screenToWorldPoint(pointer.x, pointer.y, 0));
+    ASSERT_FLOAT_EQ(view.Scale(), 1);
+    for (int i = 0; i < 3; ++i) {
+        scene.app->input().Push(engine::WheelTurn{pointer, {0, 120}, 77});
+        scene.Step();
+    }
+    EXPECT_GT(view.Scale(), 1.05f) << "zoomed in over the piece";
+    const glm::vec2 stays = scene.ScreenOfBoardPoint({underPointer.x, underPointer.y});
+    EXPECT_NEAR(stays.x, pointer.x, 1);
+    EXPECT_NEAR(stays.y, pointer.y, 1);
+    scene.Wait(1);
+    EXPECT_EQ(scene.TileAt(4).transform().localPosition(), lies) << "no piece was lifted";
+    EXPECT_TRUE(view.activeTileGroups.empty());
+}
+
 // The clock counts game time from a restart, holds still while paused, carries a saved count on,
 // and shows or hides itself with the tray's two layouts; hidden, it still counts.
 TEST(BoardClockTest, TheClockCountsShowsAndHides) {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "board/Board.h"
+#include "board/pieces/Tile.h"
 #include "core/GameDirector.h"
 #include "core/KTRegistry.h"
 #include "core/UtilityShared.h"
@@ -186,9 +187,23 @@ void KTInputManager::OnScreenDragEnd(const engine::gesture::ScreenDragEnd& /*e*/
 
 // --- Pinch. ---
 
+bool KTInputManager::WheelZoomPermission(glm::vec2 screenPoint) {
+    const engine::Camera* camera = engine::Camera::main(world());
+    if (!camera) return false;
+    const auto hits = engine::RaycastAll(world(), camera->screenPointToRay(screenPoint), engine::kUnlimited,
+                                         engine::LayerMask::all());
+    const bool onlyPieces = std::all_of(
+        hits.begin(), hits.end(), [](const engine::RaycastHit& hit) { return hit.object->get<Tile>(); });
+    return onlyPieces && InPlayArea(screenPoint);
+}
+
 void KTInputManager::OnPinchBegin(const engine::gesture::PinchBegin& e) {
-    canPinch = GetPinchZoomAndDragPermission(e.first) && GetPinchZoomAndDragPermission(e.second) &&
-               Allowed(kZoomPreference);
+    // The wheel holds no piece, so over the pieces it zooms as over empty board; anything else
+    // under it (the tray, a control, a cover) still keeps the board still.
+    const bool permitted =
+        e.wheel ? WheelZoomPermission(e.first)
+                : GetPinchZoomAndDragPermission(e.first) && GetPinchZoomAndDragPermission(e.second);
+    canPinch = permitted && Allowed(kZoomPreference);
 }
 
 void KTInputManager::OnPinchMove(const engine::gesture::PinchMove& e) {

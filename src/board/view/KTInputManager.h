@@ -57,6 +57,9 @@ class KTInputManager : public PieceGestureDispatcher {
     void FittedToScreen();
     // Empty board under the point, and inside the play area.
     bool GetPinchZoomAndDragPermission(glm::vec2 screenPoint);
+    // Nothing but pieces on the board under the point, and inside the play area: where the wheel
+    // zooms.
+    bool WheelZoomPermission(glm::vec2 screenPoint);
 
     // The view as it stands: the border container's scale and position.
     float Scale() const;

@@ -48,7 +48,7 @@ void GestureInput::wheel(const WheelTurn& turn, double now) {
     if (!wheelPinching_) {
         wheelPinching_ = true;
         wheelAt_ = turn.position;
-        pinchBegin.raise(gesture::PinchBegin{wheelAt_, wheelAt_});
+        pinchBegin.raise(gesture::PinchBegin{wheelAt_, wheelAt_, true});
     }
     wheelAt_ = turn.position;
     pinchMove.raise(gesture::PinchMove{wheelAt_, wheelAt_, turn.pinch});

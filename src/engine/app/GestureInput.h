@@ -6,10 +6,10 @@
 // recognizer's order; game components subscribe with
 //     GestureInput::of(world())->fingerDown.subscribe(this, &Board::OnFingerDown);
 //
-// The mouse wheel, when no list took it, is a pinch about the pointer: a pinch begin and moves
-// with both pretend fingers at the pointer, and, once the wheel rests, a pinch end and an any-finger
-// up (so that whatever springs back at a lift springs back). It raises no per-finger event, so it
-// never lifts or turns a piece.
+// The mouse wheel, when no list took it, is a pinch about the pointer: a pinch begin (marked as
+// the wheel's) and moves with both pretend fingers at the pointer, and, once the wheel rests, a
+// pinch end and an any-finger up (so that whatever springs back at a lift springs back). It raises
+// no per-finger event, so it never lifts or turns a piece.
 #include <glm/vec2.hpp>
 #include <span>
 

@@ -7,9 +7,33 @@ namespace engine {
 
 namespace {
 
-// A soft shadow is the copy drawn on a small grid of offsets, each faint enough that where they
-// all overlap the density is the shadow's own: its edge fades over the grid's width.
-constexpr int kSoftSide = 3;
+// A soft shadow is the copy drawn at several offsets spread over a disc, each faint enough that
+// where they all overlap the density is the shadow's own. The disc spreads the copies as much as a
+// square as wide as the softness would. The offsets lie on a golden-angle spiral, so that seen
+// along any direction no two are level: the edge fades in one small step per copy, where a square
+// grid gives as few steps as it has columns and shows them as rings under a large title. A wider
+// softness takes more copies, up to a bound.
+constexpr int kFewestSoftCopies = 9;
+constexpr int kMostSoftCopies = 16;
+// Canvas units between the copies' edges, at most, below the bound.
+constexpr float kSoftStep = 1.5f;
+constexpr float kGoldenAngle = 2.39996323f;
+
+float softRadius(float softness) {
+    return softness * std::sqrt(2.0f / 3.0f);
+}
+
+int softCopies(float softness) {
+    const int wanted = static_cast<int>(std::ceil(2 * softRadius(softness) / kSoftStep));
+    return std::clamp(wanted, kFewestSoftCopies, kMostSoftCopies);
+}
+
+glm::vec2 softOffset(int index, int copies, float softness) {
+    const float radius =
+        softRadius(softness) * std::sqrt((static_cast<float>(index) + 0.5f) / static_cast<float>(copies));
+    const float angle = kGoldenAngle * static_cast<float>(index);
+    return {radius * std::cos(angle), radius * std::sin(angle)};
+}
 
 Color faint(Color c, int copies) {
     const float a = c.a / 255.0f;
@@ -52,13 +76,10 @@ void Shadow::setSoftness(float softness) {
 void Shadow::drawUnder(const Graphic& graphic, const GraphicPaint& paint) const {
     if (color_.a == 0) return;
     if (softness_ <= 0) return drawCopy(graphic, paint, color_, distance_, BlendMode::Normal);
-    const Color each = faint(color_, kSoftSide * kSoftSide);
-    const float step = softness_ / (kSoftSide - 1);
-    for (int j = 0; j < kSoftSide; ++j)
-        for (int i = 0; i < kSoftSide; ++i)
-            drawCopy(graphic, paint, each,
-                     distance_ + glm::vec2(i * step - softness_ / 2, j * step - softness_ / 2),
-                     BlendMode::Normal);
+    const int copies = softCopies(softness_);
+    const Color each = faint(color_, copies);
+    for (int i = 0; i < copies; ++i)
+        drawCopy(graphic, paint, each, distance_ + softOffset(i, copies, softness_), BlendMode::Normal);
 }
 
 void Outline::setEffectColor(Color color) {

@@ -84,10 +84,12 @@ struct ScreenDragEnd {
     bool operator==(const ScreenDragEnd&) const = default;
 };
 
-// A pinch runs on the first two fingers down (first is the one that went down first).
+// A pinch runs on the first two fingers down (first is the one that went down first). The mouse
+// wheel's pinch has both at the pointer, and no finger on anything.
 struct PinchBegin {
     glm::vec2 first{0, 0};
     glm::vec2 second{0, 0};
+    bool wheel = false;
     bool operator==(const PinchBegin&) const = default;
 };
 

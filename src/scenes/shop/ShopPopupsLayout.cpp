@@ -98,7 +98,7 @@ void BuildRecommended(engine::Object& root, glm::vec2 size) {
                            .anchor({0.5f, 1})
                            .pivot({0.5f, 1})
                            .at(0, -12);
-    ui::Node spinner = ui::Spinner(card).anchor({0.5f, 1}).at(0, -pictureHeight / 2);
+    ui::Node spinner = ui::Spinner(card).centredOn(picture);
     ui::Node title =
         ui::Label(card, "Title", "", theme::TextRole::Body).anchor({0.5f, 0}).size(size.x - 32, 64).at(0, 46);
     ui::Node isNew = menu::Badge(card, "Badge - New", "NEW", theme::kAccent, theme::kTextOnAccent);

@@ -75,6 +75,20 @@ Node& Node::stretch(float inset) {
     return *this;
 }
 
+Node& Node::centredOn(const Node& sibling) {
+    const engine::Transform& other = sibling.transform();
+    engine::Transform& t = object_->transform();
+    const glm::vec2 size = t.size();
+    const glm::vec2 middle = (other.anchorMin() + other.anchorMax()) * 0.5f;
+    t.setAnchors(middle, middle);
+    t.setPivot({0.5f, 0.5f});
+    t.setSize(size);
+    // The sibling's centre from that anchor: its pivot's place, moved half its own size back
+    // from the pivot to the middle.
+    t.setAnchoredPosition(other.anchoredPosition() + (glm::vec2(0.5f) - other.pivot()) * other.sizeDelta());
+    return *this;
+}
+
 Node& Node::hidden() {
     object_->setActive(false);
     return *this;
@@ -243,7 +257,8 @@ Node Spinner(engine::Object& parent, std::string name, float size) {
     ring.setRaycastTarget(false);
     auto& spin = object.add<ActivityIndicatorAnimation>();
     spin.indicatorRotationAngle = theme::kSpinnerTurn;
-    return Node(object).size(size, size);
+    // A new child keeps the parent's pivot as its place; a picture frame's pivot is often a corner.
+    return Node(object).size(size, size).at(0, 0);
 }
 
 Node Backdrop(engine::Object& parent, std::string name) {

@@ -46,6 +46,9 @@ class Node {
     Node& pivot(glm::vec2 pivot);
     // Fills the parent, less `inset` on every side.
     Node& stretch(float inset = 0);
+    // Centred on a sibling (the picture it shows over, say), and staying so whatever size their
+    // parent takes.
+    Node& centredOn(const Node& sibling);
     Node& hidden();
     Node& tag(std::string tag);
 
@@ -105,7 +108,7 @@ ButtonNode IconButton(engine::Object& parent, std::string_view name, char32_t ic
 // A teal bar on a faint track, empty until told its value (0 to 1).
 Node ProgressBar(engine::Object& parent, std::string name, float width);
 void SetBarValue(const Node& bar, float value);
-// A teal ring that turns while it shows.
+// A teal ring that turns while it shows, at the parent's centre.
 Node Spinner(engine::Object& parent, std::string name = "Spinner", float size = theme::kSpinnerSize);
 // The dimmed screen behind a popup: it also takes every touch meant for what lies below.
 Node Backdrop(engine::Object& parent, std::string name);

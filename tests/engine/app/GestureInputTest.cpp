@@ -45,7 +45,9 @@ class Listener : public Component {
     void OnScreenDragBegin(const gesture::ScreenDragBegin& e) { note("pan from " + At(e.start)); }
     void OnScreenDragMove(const gesture::ScreenDragMove& e) { note("pan by " + At(e.delta)); }
     void OnScreenDragEnd(const gesture::ScreenDragEnd&) { note("pan end"); }
-    void OnPinchBegin(const gesture::PinchBegin& e) { note("pinch " + At(e.first) + " " + At(e.second)); }
+    void OnPinchBegin(const gesture::PinchBegin& e) {
+        note("pinch " + At(e.first) + " " + At(e.second) + (e.wheel ? " by the wheel" : ""));
+    }
     void OnPinchMove(const gesture::PinchMove& e) {
         note("pinch by " + std::to_string(static_cast<int>(e.delta)));
     }
@@ -131,7 +133,7 @@ TEST_F(GestureInputTest, TapsCountTheirRowWhenEveryTapIsRaised) {
 // back.
 TEST_F(GestureInputTest, TheWheelPinchesAboutThePointerAndEndsWhenItRests) {
     EXPECT_EQ(Frame(0.0, {WheelTurn{{500, 400}, {0, 120}, 77}}),
-              (Lines{"pinch 500,400 500,400", "pinch by 77"}));
+              (Lines{"pinch 500,400 500,400 by the wheel", "pinch by 77"}));
     EXPECT_EQ(Frame(0.1, {WheelTurn{{510, 400}, {0, -120}, -77}}), (Lines{"pinch by -77"}));
     EXPECT_EQ(Frame(0.3), Lines{}) << "resting less than the time it takes";
     EXPECT_EQ(Frame(0.4), (Lines{"pinch end", "lift -1"}));

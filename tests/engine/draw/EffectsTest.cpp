@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/draw/DrawFixture.h"
 #include "engine/draw/Glow.h"
 #include "engine/draw/ParticleSystem.h"
@@ -48,6 +51,30 @@ TEST_F(Effects, OutlineAndGlowDrawTheShapeAroundAndOverTheGraphic) {
     float clear = 1;
     for (std::size_t i = 0; i < 36; i += 4) clear *= 1 - v[i].color.a / 255.0f;
     EXPECT_NEAR(1 - clear, 128 / 255.0f, 0.02f);
+
+    // Its edge fades in as many steps as it has copies, across and up alike: no two copies stand
+    // level, which would draw the fade as rings. A wide softness takes more copies for its width.
+    for (float softness : {6.0f, 18.0f}) {
+        SCOPED_TRACE(softness);
+        shadow.setSoftness(softness);
+        drawer.build(world);
+        const auto all = drawer.list().vertices();
+        const std::size_t copies = all.size() / 4 - 1;
+        EXPECT_GE(copies, softness > 10 ? 12u : 9u);
+        std::vector<float> across, up;
+        float left = 1;
+        for (std::size_t i = 0; i < copies * 4; i += 4) {
+            across.push_back(all[i].position.x);
+            up.push_back(all[i].position.y);
+            left *= 1 - all[i].color.a / 255.0f;
+        }
+        EXPECT_NEAR(1 - left, 128 / 255.0f, 0.02f);
+        for (std::vector<float>* edge : {&across, &up}) {
+            std::sort(edge->begin(), edge->end());
+            for (std::size_t i = 1; i < edge->size(); ++i) EXPECT_GT((*edge)[i] - (*edge)[i - 1], 0.05f);
+            EXPECT_LT(edge->back() - edge->front(), 2 * softness) << "the fade stays about as wide as asked";
+        }
+    }
 }
 
 TEST_F(Effects, ParticlesFlyFallAndFadeTheSameWayForTheSameSeed) {

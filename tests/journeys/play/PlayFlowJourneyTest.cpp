@@ -1,6 +1,6 @@
 // The puzzle flow's edges, played by finger through the driver: leaving in the moment after a win,
-// continuing on a screen of another shape, the back key and the pause at each stage, the power-ups
-// and a restart in the middle of one, and the pause menu's clock.
+// the pinch hint at a quick win, continuing on a screen of another shape, the back key and the pause at each
+// stage, the power-ups and a restart in the middle of one, and the pause menu's clock.
 #include <gtest/gtest.h>
 
 #include "board/Board.h"
@@ -15,6 +15,7 @@
 #include "play/KTInGameMenuController.h"
 #include "play/KTPuzzleStatesModel.h"
 #include "play/PowerUpManager.h"
+#include "support/ScreenChecks.h"
 
 namespace journeys {
 namespace {
@@ -66,6 +67,35 @@ TEST_F(Flow, LeavingInTheMomentAfterAWinStillWritesTheCompletion) {
     const play::KTPuzzleStatesModel stored = Stored();
     EXPECT_EQ(stored.puzzlesCompleted.size(), 2u) << "both completions were written";
     EXPECT_FALSE(stored.GetProgressModel(PuzzleId()));
+}
+
+// A game finished while the pinch hint still shows: the hint goes with the win, as at a pinch,
+// and is not shown again.
+TEST_F(Flow, ThePinchHintEndsWithTheWin) {
+    Start("tablet");
+    ASSERT_TRUE(ReachMenu());
+    Hub()->Preferences().SetInt("IsPinchZoomTutorialShown", 1);
+    ASSERT_TRUE(OpenPuzzle(42, false, false, false));
+    const int last = AllButOne();
+    ASSERT_GE(last, 0);
+    Press("Button - Menu");
+    game->wait(0.5);
+    Press("Button - Exit");
+    ASSERT_TRUE(BackToMenu());
+
+    Hub()->Preferences().SetInt("IsPinchZoomTutorialShown", 0);
+    ASSERT_TRUE(OpenPuzzle(42, false, false, true));
+    game->wait(1.5);
+    ASSERT_TRUE(testing_support::ShowsWithin(*game, "Pinch Tutorial"))
+        << "the hint shows on the continued game";
+    ASSERT_TRUE(Place(last));
+    ASSERT_TRUE(Play()->GameCompleted());
+    EXPECT_FALSE(testing_support::ShowsWithin(*game, "Pinch Tutorial"));
+    game->wait(3);
+    EXPECT_TRUE(Play()->winnerScreen->activeInHierarchy());
+    EXPECT_FALSE(testing_support::ShowsWithin(*game, "Pinch Tutorial"))
+        << "the completion screen stands alone";
+    EXPECT_EQ(Hub()->Preferences().GetInt("IsPinchZoomTutorialShown", 0), 1);
 }
 
 TEST_F(Flow, AGameContinuedOnAScreenOfAnotherShapeFindsItsPieces) {
@@ -236,6 +266,32 @@ TEST_F(Flow, ThePauseMenuHoldsTheClockAndATapBesideItLetsItRun) {
     EXPECT_FALSE(OnScreen("Button - Exit"));
     game->wait(2);
     EXPECT_GT(clock->TimeElapsed(), paused + 1.5f) << "the clock runs on";
+
+    // Paused, the controls beside the menu lie under its dim with the rest of the board: drawn
+    // below it, and a tap on one is a tap beside the menu. The view tools, opened, stand over
+    // their own dim.
+    auto drawnAt = [&](const std::string& name) {
+        const std::vector<driver::ScreenObject> shown = game->screen();
+        for (std::size_t i = 0; i < shown.size(); ++i)
+            if (shown[i].path.ends_with("/" + name)) return static_cast<int>(i);
+        return -1;
+    };
+    Press("Button - Menu");
+    game->wait(0.5);
+    ASSERT_GE(drawnAt("Button - Eye"), 0);
+    EXPECT_GT(drawnAt("Blackout"), drawnAt("Button - Eye"));
+    EXPECT_GT(drawnAt("Blackout"), drawnAt("Button - Tools"));
+    EXPECT_GT(drawnAt("Button - Exit"), drawnAt("Blackout")) << "the menu stays over it";
+    Press("Button - Eye");
+    game->wait(0.5);
+    EXPECT_FALSE(OnScreen("Button - Exit"));
+    EXPECT_FALSE(OnScreen("Eye Menu")) << "the tap closed the menu and opened nothing";
+    Press("Button - Eye");
+    game->wait(0.5);
+    ASSERT_TRUE(OnScreen("Eye Menu"));
+    EXPECT_GT(drawnAt("Button - Close Tools"), drawnAt("Blackout"));
+    Press("Button - Close Tools");
+    game->wait(0.5);
 
     // A background chosen in the panel is shown and kept.
     Press("Button - Menu");

@@ -15,6 +15,7 @@
 #include "engine/core/Tween.h"
 #include "engine/core/World.h"
 #include "engine/draw/SceneWalk.h"
+#include "engine/draw/ScreenView.h"
 #include "engine/draw/Text.h"
 #include "engine/ui/scroll/ScrollRect.h"
 #include "engine/ui/widgets/Button.h"
@@ -190,6 +191,33 @@ TEST_F(ShopJourney, BannersWithoutTheirPictureShowThePlainFaceAndFetchItLater) {
         EXPECT_EQ(ShownBy(*banner),
                   banner->localName == "Night Skies" ? BannerShows::Unavailable : BannerShows::Picture)
             << banner->localName;
+}
+
+// With no network, the tiles whose picture is not on the device wait for it (the daily and the
+// premium tile among them): each spinner turns at the middle of its picture's place.
+TEST_F(ShopJourney, ATileWaitingForItsPictureSpinsAtThePicturesMiddle) {
+    ASSERT_NO_FATAL_FAILURE(StartOnScreen("tablet", false));
+    ASSERT_TRUE(game->network(false).ok());
+    ASSERT_NO_FATAL_FAILURE(OpenShop());
+    ASSERT_NO_FATAL_FAILURE(AnswerQueuedPopups());
+    game->wait(1);
+    auto middle = [](const engine::Object& o) {
+        const engine::ScreenRect r = engine::ScreenRectOf(o.transform());
+        return glm::vec2{r.x + r.w / 2, r.y + r.h / 2};
+    };
+    int spinning = 0;
+    for (const driver::ScreenObject& shown : game->screen()) {
+        if (!shown.path.ends_with("/Picture Frame/Spinner")) continue;
+        const engine::Object* spinner = shown.object.get();
+        ASSERT_TRUE(spinner && spinner->parent());
+        const engine::Object* picture = spinner->parent()->find("Picture");
+        ASSERT_TRUE(picture) << shown.path;
+        SCOPED_TRACE(shown.path);
+        EXPECT_NEAR(middle(*spinner).x, middle(*picture).x, 1);
+        EXPECT_NEAR(middle(*spinner).y, middle(*picture).y, 1);
+        ++spinning;
+    }
+    EXPECT_GT(spinning, 1) << "the daily and the premium tile wait at least";
 }
 
 class ShopLook : public ShopJourney, public ::testing::WithParamInterface<JourneyScreen> {

@@ -455,10 +455,12 @@ void Controls(Object& root, KTInGameMenuController& controller, PowerUpManager& 
     controller.topBar = bar.object().handle();
     controller.topFlap = flap.object().handle();
     controller.topArrow = arrow.object().handle();
+    controller.hudControls = controls.object().handle();
 }
 
-// The dim cover over the board, under the controls: its collider takes the taps beside whatever is
-// open, and they close it.
+// The dim cover over the board: its collider takes the taps beside whatever is open, and they close
+// it. It lies under the controls, so that the view tools stand bright over it; the pause menu puts
+// it over them, and over the preview, so that nothing but the menu stays bright.
 void Cover(Object& root, KTInGameMenuController& controller, glm::vec2 screen) {
     Node cover = ui::Panel(root, "Cover");
     Node collider = ui::Panel(cover, "Blackout Collider").hidden();

@@ -243,7 +243,7 @@ void BuildRecommendedTile(engine::Object& root) {
     ui::Node picture = scenes::menu::Picture(root, "Picture",
                                              {kTile.x - 2 * kCellInset, kTile.y - kTileCaption - kCellInset});
     picture.anchor({0.5f, 1}).pivot({0.5f, 1}).at(0, -kCellInset);
-    ui::Node spinner = ui::Spinner(root).at(0, kTileCaption / 2);
+    ui::Node spinner = ui::Spinner(root).centredOn(picture);
     ui::Node name = ui::Label(root, "Name", "", theme::TextRole::Caption)
                         .anchor({0.5f, 0})
                         .size(kTile.x - 2 * kCellInset, kTileCaption)
