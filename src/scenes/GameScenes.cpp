@@ -4,11 +4,13 @@
 #include <string>
 
 #include "core/KTConstants.h"
+#include "core/KTRunContext.h"
 #include "core/KTSmallWidgets.h"
 #include "core/LoadLevel.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
+#include "scenes/devtools/TestComponentsLayout.h"
 #include "scenes/menu/MenuTemplates.h"
 #include "scenes/puzzle/PuzzleLayout.h"
 #include "scenes/puzzle/play/PlayLayout.h"
@@ -42,6 +44,7 @@ void RegisterGameScenes(engine::World& world, const KTRunContext& context) {
     RegisterPlayTemplates(world);
     menu::RegisterMenuTemplates(world);
     shop::RegisterShopTemplates(world);
+    RegisterTestComponentsScene(world, context.resources);
 }
 
 }  // namespace scenes

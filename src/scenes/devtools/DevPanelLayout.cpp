@@ -151,7 +151,9 @@ void DeliveryCheck(engine::Object& card, DevTool& tool, float x, float y) {
 }
 
 void GameButtons(engine::Object& card, DevTool& tool) {
-    float y = -kCard.y / 2 + 130 + kRowStep;
+    // The lowest row stands 50 above the card's edge, so that the block keeps a gap from the
+    // log-out row above it.
+    float y = -kCard.y / 2 + 50 + theme::kButtonHeight / 2 + kRowStep;
     ui::ButtonNode shuffle = ui::Button(card, "Shuffle", ui::ButtonRole::Secondary)
                                  .size(kColumnWidth, theme::kButtonHeight)
                                  .at(kLeftX, y + kRowStep)

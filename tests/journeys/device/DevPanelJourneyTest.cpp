@@ -103,9 +103,15 @@ TEST_F(DevPanel, TheCodeOpensThePanelOnItsSixthTapAndAPauseStartsItAgain) {
     TapCode("lrlrrrlll");
     EXPECT_TRUE(tool->PanelShown());
     EXPECT_TRUE(OnScreen("Developer"));
+    ASSERT_NO_FATAL_FAILURE(Type("Bucket", "typed-then-left"));
     Press("Button - Close Developer Panel");
     EXPECT_FALSE(tool->PanelShown());
     EXPECT_FALSE(OnScreen("Button - Switch server"));
+
+    // Shown again, it holds the current values, not what was typed and left.
+    TapCode("rrrlll");
+    ASSERT_TRUE(tool->PanelShown());
+    EXPECT_EQ(Field("Bucket")->text(), Hub()->Constants().BUCKET);
 }
 
 TEST_F(DevPanel, TheOpeningCornersTakeNoTapMeantForTheGame) {
