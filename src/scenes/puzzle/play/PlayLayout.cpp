@@ -77,9 +77,8 @@ constexpr float kBarIconY = 22;
 constexpr float kCaptionY = -78;
 // The top bar's switches, from its right end: zoom, pan, fit.
 constexpr float kBarSlots[] = {-80, -230, -380};
-// A corner control's caption, shown while a finger holds it: a light pill to the control's left,
-// where the hand that holds it does not cover it, standing out from whatever lies under it for
-// that moment.
+// A corner control's caption, shown while a finger holds it: a light pill over the board to the
+// control's left, where the hand that holds it does not cover it.
 constexpr float kHoldCaptionHeight = 64;
 constexpr float kHoldCaptionPadding = 28;
 // About the width of a caption's letter, to size its pill.
@@ -638,14 +637,18 @@ void Controls(Object& root, KTInGameMenuController& controller, PowerUpManager& 
     arrow.object().transform().setLocalRotationZ(KTInGameMenuController::kArrowUnfolded);
     Blocker(arrow);
 
-    // Captions of the controls that show only a symbol, over everything else of the corner. The
-    // arrow's rides with the flap (the arrow itself turns).
+    // Captions of the controls that show only a symbol, over the board beside the corner, clear
+    // of the bars: the arrow's and the eye's level with them (the arrow's rides with the flap, as
+    // the arrow itself turns); the menu button's under the top bar's end, since the top bar or the
+    // folded arrow stands to its left; the view tools' close under the open view tools.
     const float captionGap = theme::kIconButtonSize / 2 + kButtonGap;
+    const float besideTray = -board::kTrayStripWidth - kButtonGap;
+    const float underBar = kBarHeight / 2 + kButtonGap + kHoldCaptionHeight / 2;
     HoldCaption(arrow, flap, "Zoom and pan", {0.5f, 0.5f}, {-captionGap, 0});
     Node captions = ui::Panel(controls, "Captions");
-    HoldCaption(menuButton, captions, "Menu", {1, 1}, {-kRightColumn - captionGap, kFirstRow});
+    HoldCaption(menuButton, captions, "Menu", {1, 1}, {besideTray, kTopBarY - underBar});
     HoldCaption(eye, captions, "View tools", {1, 1}, {-kLeftColumn - captionGap, kSecondRow});
-    HoldCaption(eyeExit, captions, "Close tools", {1, 1}, {-kLeftColumn - captionGap, kSecondRow});
+    HoldCaption(eyeExit, captions, "Close tools", {1, 1}, {besideTray, kEyeMenuY - underBar});
 
     controller.gameMenuButton = menuButton.object().handle();
     controller.eyeButton = eye.object().handle();
