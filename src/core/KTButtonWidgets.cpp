@@ -52,7 +52,9 @@ void MenuButton::Show(bool pressed) {
 
 void MenuButton::OnPress(bool isPressed) {
     Show(isPressed);
-    if (!isPressed) invoke(&MenuButton::RunClick, kClickDelaySeconds);
+    // A second tap before the first has run (a quick double tap) runs nothing more: the entry it
+    // opens would come twice.
+    if (!isPressed && !isInvoking(&MenuButton::RunClick)) invoke(&MenuButton::RunClick, kClickDelaySeconds);
 }
 
 void MenuButton::RunClick() {
@@ -63,13 +65,13 @@ void MenuButton::onPointerDown(engine::PointerEvent&) {
     OnPress(true);
 }
 
-void MenuButton::onPointerUp(engine::PointerEvent& event) {
-    // A finger that dragged away (a list scrolled) comes up without a click.
-    if (event.eligibleForClick) {
-        OnPress(false);
-    } else {
-        Show(false);
-    }
+void MenuButton::onPointerUp(engine::PointerEvent&) {
+    Show(false);
+}
+
+// The click comes only when the finger is lifted over the button and no drag began on the way.
+void MenuButton::onPointerClick(engine::PointerEvent&) {
+    OnPress(false);
 }
 
 void ButtonActivationUGUI::onPointerClick(engine::PointerEvent&) {
@@ -77,9 +79,19 @@ void ButtonActivationUGUI::onPointerClick(engine::PointerEvent&) {
 }
 
 void ChangeStateOnMouseOver::onPointerEnter(engine::PointerEvent&) {
+    over_ = true;
     KTExtensions::SetActiveSafe(target.get(), state);
 }
 
 void ChangeStateOnMouseOver::onPointerExit(engine::PointerEvent&) {
+    Leave();
+}
+
+void ChangeStateOnMouseOver::Leave() {
+    over_ = false;
     KTExtensions::SetActiveSafe(target.get(), !state);
+}
+
+void ChangeStateOnMouseOver::onDisable() {
+    if (over_) Leave();
 }

@@ -43,7 +43,8 @@ class KTCustomButtonUGUI : public engine::Component, public engine::PressHandler
 };
 
 // A menu button: white on a highlight while pressed, blue otherwise; its callbacks run a moment
-// after the release, so the pressed look is seen before the screen changes.
+// after the release, so the pressed look is seen before the screen changes. A finger lifted
+// beside it, or one that dragged away, only takes the pressed look off.
 class MenuButton : public engine::Component, public engine::PressHandler {
   public:
     // The delay has always been this exact single-precision value.
@@ -59,6 +60,7 @@ class MenuButton : public engine::Component, public engine::PressHandler {
     void OnPress(bool isPressed);
     void onPointerDown(engine::PointerEvent& event) override;
     void onPointerUp(engine::PointerEvent& event) override;
+    void onPointerClick(engine::PointerEvent& event) override;
 
   private:
     void Show(bool pressed);
@@ -74,11 +76,19 @@ class ButtonActivationUGUI : public engine::Component, public engine::PressHandl
 };
 
 // Shows (state true) or hides its target while a finger is over the control, and the opposite
-// once it has left.
+// once it has left. A control hidden under the finger (a button that hides itself when tapped)
+// hears of no exit, so hiding it counts as the finger leaving.
 class ChangeStateOnMouseOver : public engine::Component, public engine::HoverHandler {
   public:
     engine::Handle<engine::Object> target;
     bool state = false;
     void onPointerEnter(engine::PointerEvent& event) override;
     void onPointerExit(engine::PointerEvent& event) override;
+
+  protected:
+    void onDisable() override;
+
+  private:
+    void Leave();
+    bool over_ = false;
 };

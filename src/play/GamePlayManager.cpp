@@ -229,6 +229,7 @@ void GamePlayManager::update() {
     if (!hub || !world().app().backPressedThisFrame() || !hub->isBackButtonEnabled) return;
     KTPopupController* popups = KTPopupController::Instance(world());
     if (popups && popups->BackButtonPressed()) return;
+    if (KTInGameMenuController* menu = inGameMenu.get(); menu && menu->CloseHelp()) return;
     if (engine::Object* screen = winnerScreen.get(); screen && screen->activeInHierarchy()) {
         screen->sendMessage("CloseSceneToMenu");
         return;

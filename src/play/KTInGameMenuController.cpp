@@ -122,6 +122,7 @@ void KTInGameMenuController::ShowMenu() {
     PauseClock();
     menuOpen_ = true;
     CoverControls(true);
+    SetShown(helpCard, false);
     SetShown(blackoutCollider, true);
     SetShown(blackout, true);
     SetShown(gameMenuButton, false);
@@ -164,6 +165,7 @@ void KTInGameMenuController::ShowButtons() {
 
 void KTInGameMenuController::CloseMenu() {
     SetShown(musicPanel, false);
+    SetShown(helpCard, false);
     Click();
     if (engine::Object* panel = menuBackground.get()) {
         engine::stopTweens(*panel);
@@ -191,6 +193,7 @@ void KTInGameMenuController::HideButtons() {
 }
 
 void KTInGameMenuController::HideMenuImidiately() {
+    SetShown(helpCard, false);
     if (!_isBackground) SetShown(blackoutCollider, false);
     SetShown(blackout, false);
     SetShown(menuBackground, false);
@@ -266,6 +269,7 @@ void KTInGameMenuController::OnMusic() {
     if (engine::Object* group = menuButtons.get()) engine::stopTweens(*group);
     SetShown(menuButtons, false);
     SetShown(menuBackground, false);
+    SetShown(helpCard, false);
     SetShown(blackoutCollider, true);
     SetShown(blackout, true);
     SetShown(musicPanel, true);
@@ -274,6 +278,14 @@ void KTInGameMenuController::OnMusic() {
 
 void KTInGameMenuController::OnHelp() {
     Click();
+}
+
+bool KTInGameMenuController::CloseHelp() {
+    engine::Object* card = helpCard.get();
+    if (!card || !card->activeInHierarchy()) return false;
+    Click();
+    card->setActive(false);
+    return true;
 }
 
 void KTInGameMenuController::OnMusicClose() {

@@ -75,6 +75,8 @@ class KTInGameMenuController : public engine::Component, public KTNetworkPlugin:
     // The controls beside the menus (game menu, eye, top bar). The pause menu's cover lies over
     // them, as over the rest of the board; the view tools' cover lies under them.
     engine::Handle<engine::Object> hudControls;
+    // The How-to-play card the Help entry shows over the pause menu; it goes with the menu.
+    engine::Handle<engine::Object> helpCard;
     engine::Handle<GamePlayManager> gamePlay;
     engine::Handle<Timer> timer;
 
@@ -97,6 +99,9 @@ class KTInGameMenuController : public engine::Component, public KTNetworkPlugin:
     // A tap on the cover beside whatever is open: it closes, and the clock runs on.
     void OnTapOutside();
     bool MenuOpen() const { return menuOpen_; }
+    // The back key over the How-to-play card: the card goes and the menu stays, as a popup over
+    // the menu goes first. False when no card shows.
+    bool CloseHelp();
 
     // --- The view-tools menu. ---
     void ShowEyeMenu();

@@ -87,6 +87,14 @@ TEST_F(Widgets, TheMenuButtonClicksALittleAfterTheRelease) {
     EXPECT_EQ(views.updates, 0);
     world.step(0.03f);
     EXPECT_EQ(views.updates, 1);
+
+    // A double tap runs it once: the second release comes while the first click waits.
+    button.OnPress(false);
+    world.step(0.05f);
+    button.OnPress(true);
+    button.OnPress(false);
+    world.step(0.2f);
+    EXPECT_EQ(views.updates, 2);
 }
 
 TEST_F(Widgets, ATextBoxWidensToItsText) {

@@ -1,12 +1,14 @@
 // The puzzle flow's edges, played by finger through the driver: leaving in the moment after a win,
-// the pinch hint at a quick win, continuing on a screen of another shape, the back key and the pause at each
-// stage, the power-ups and a restart in the middle of one, and the pause menu's clock.
+// the pinch hint at a quick win, continuing on a screen of another shape, the back key and the pause
+// at each stage, the power-ups and a restart in the middle of one, the pause menu's clock, and the
+// pause menu's entries with its How-to-play card and the corner controls' captions.
 #include <gtest/gtest.h>
 
 #include "board/Board.h"
 #include "board/hud/Timer.h"
 #include "board/pieces/Tile.h"
 #include "core/GameDirector.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
 #include "journeys/play/PlayJourney.h"
 #include "platform/Json.h"
@@ -15,6 +17,7 @@
 #include "play/KTInGameMenuController.h"
 #include "play/KTPuzzleStatesModel.h"
 #include "play/PowerUpManager.h"
+#include "services/SoundFxManager.h"
 #include "support/ScreenChecks.h"
 
 namespace journeys {
@@ -329,6 +332,101 @@ TEST_F(Flow, ThePauseMenuHoldsTheClockAndATapBesideItLetsItRun) {
     for (int id = 0; id < 42; ++id) EXPECT_TRUE(GetBoard()->State().InTray(id)) << id;
     EXPECT_EQ(Play()->progressModel->Counter(play::KTPuzzleType::x42, false, true), 1);
     EXPECT_LT(clock->TimeElapsed(), 2);
+}
+
+TEST_F(Flow, ThePauseMenuItsHowToPlayCardAndTheCornerCaptions) {
+    Start("tablet");
+    ASSERT_TRUE(ReachMenu());
+    ASSERT_TRUE(OpenPuzzle(42, false, true, false));
+    KTInGameMenuController* menu = Play()->inGameMenu.get();
+    auto centre = [&](const std::string& name) { return testing_support::CentreOf(*game, name); };
+    const std::string hint = "Tap beside the menu to play on";
+
+    // A corner control's caption shows while a finger holds it and goes when the finger leaves.
+    const glm::vec2 eye = centre("Button - Eye");
+    game->down(0, eye);
+    EXPECT_TRUE(OnScreen("Caption - View tools"));
+    game->move(0, eye - glm::vec2{500, 0});
+    ASSERT_TRUE(game->up(0).ok());
+    EXPECT_FALSE(OnScreen("Caption - View tools"));
+    EXPECT_FALSE(OnScreen("Button - Close Tools")) << "lifted beside the eye: no tap";
+
+    // The game menu button hides itself under the finger that opens the menu: its caption goes too.
+    game->down(0, centre("Button - Menu"));
+    EXPECT_TRUE(OnScreen("Caption - Menu"));
+    ASSERT_TRUE(game->up(0).ok());
+    game->wait(0.5);
+    ASSERT_TRUE(menu->MenuOpen());
+    EXPECT_FALSE(OnScreen("Caption - Menu"));
+    EXPECT_FALSE(OnScreen(hint)) << "the hint comes a moment after the menu";
+    game->wait(1);
+    EXPECT_TRUE(OnScreen(hint));
+
+    // An entry is amber while held and runs a moment after the release.
+    const glm::vec2 music = centre("Button - Music");
+    game->down(0, music);
+    EXPECT_TRUE(OnScreen("Highlight"));
+    EXPECT_TRUE(OnScreen("White Label"));
+    ASSERT_TRUE(game->up(0).ok());
+    EXPECT_FALSE(OnScreen("Highlight"));
+    game->wait(0.08);
+    EXPECT_FALSE(OnScreen("Music Panel"));
+    game->wait(0.1);
+    EXPECT_TRUE(OnScreen("Music Panel"));
+    Press("Button - Close Music");
+    game->wait(0.5);
+    EXPECT_FALSE(OnScreen("Caption - Menu")) << "the menu button is back without its caption";
+
+    // A finger that slides off Exit before it lifts leaves the puzzle alone.
+    Press("Button - Menu");
+    game->wait(0.5);
+    const glm::vec2 exit = centre("Button - Exit");
+    game->down(0, exit);
+    game->move(0, exit + glm::vec2{0, 400});
+    ASSERT_TRUE(game->up(0).ok());
+    game->wait(0.5);
+    ASSERT_TRUE(Play());
+    EXPECT_TRUE(menu->MenuOpen());
+
+    // Help shows the card over the menu; its close button has looks and a click of its own, and
+    // leaves the menu open.
+    Press("Button - Help");
+    game->wait(0.3);
+    ASSERT_TRUE(OnScreen("How To Play"));
+    game->wait(1);                             // the menu's own clicks have played out
+    const glm::vec2 close = centre("Normal");  // the close button's plain face
+    game->down(0, close);
+    EXPECT_TRUE(OnScreen("Ring"));
+    EXPECT_FALSE(OnScreen("Normal"));
+    ASSERT_TRUE(game->up(0).ok());
+    EXPECT_FALSE(OnScreen("How To Play"));
+    EXPECT_TRUE(OnScreen("Button - Exit"));
+    auto* click = game->world().find("Close Help Sound")->get<engine::AudioSource>();
+    EXPECT_TRUE(click->isPlaying());
+    EXPECT_FALSE(game->world().find(SoundFxManager::kSoundObjectName)) << "no second click";
+
+    // The back key takes the card first; a tap beside the menu closes both.
+    Press("Button - Help");
+    game->wait(0.3);
+    game->back();
+    game->wait(0.6);
+    EXPECT_FALSE(OnScreen("How To Play"));
+    EXPECT_TRUE(menu->MenuOpen());
+    EXPECT_FALSE(OnScreen("Are you sure you want to leave the game?"));
+    Press("Button - Help");
+    game->wait(0.3);
+    game->tap({30, 30});
+    game->wait(0.5);
+    EXPECT_FALSE(menu->MenuOpen());
+    EXPECT_FALSE(OnScreen("How To Play"));
+
+    // Some seconds on, the hint has gone for good, and the menu opens as before without it.
+    game->wait(5);
+    Press("Button - Menu");
+    game->wait(0.5);
+    EXPECT_FALSE(game->world().find("Resume Hint"));
+    EXPECT_TRUE(OnScreen("Button - Exit"));
+    EXPECT_FALSE(OnScreen("How To Play")) << "the card stays closed until asked for";
 }
 
 TEST_F(Flow, TheNewPackDialogSavesOnYesAndTheReviewPromptAsksAfterAWin) {

@@ -10,8 +10,10 @@
 #include "board/view/KTInputManager.h"
 #include "board/view/PieceGestureDispatcher.h"
 #include "core/GameDirector.h"
+#include "core/KTButtonWidgets.h"
 #include "core/KTResources.h"
 #include "core/KTRunContext.h"
+#include "core/KTSmallWidgets.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/Mixer.h"
@@ -24,6 +26,7 @@
 #include "engine/draw/Image.h"
 #include "engine/draw/Mask.h"
 #include "engine/draw/ParticleSystem.h"
+#include "engine/draw/Shadow.h"
 #include "engine/draw/Text.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/ui/layout/RowLayoutGroup.h"
@@ -42,6 +45,7 @@
 #include "scenes/puzzle/play/ShareMenuLayout.h"
 #include "scenes/ui/Layout.h"
 #include "scenes/ui/Shapes.h"
+#include "scenes/ui/SharedTextSize.h"
 #include "services/MusicPanelButton.h"
 #include "services/MusicPanelController.h"
 #include "services/SoundFxManager.h"
@@ -73,12 +77,22 @@ constexpr float kBarIconY = 22;
 constexpr float kCaptionY = -78;
 // The top bar's switches, from its right end: zoom, pan, fit.
 constexpr float kBarSlots[] = {-80, -230, -380};
+// A corner control's caption, shown while a finger holds it: a light pill over the board to the
+// control's left, where the hand that holds it does not cover it.
+constexpr float kHoldCaptionHeight = 64;
+constexpr float kHoldCaptionPadding = 28;
+// About the width of a caption's letter, to size its pill.
+constexpr float kHoldCaptionLetter = 19;
 
 // --- The pause menu: two columns of buttons in the opened card. ---
 constexpr float kMenuButtonWidth = 300;
 constexpr float kMenuButtonHeight = 110;
 constexpr float kMenuColumnX = 160;
 constexpr float kMenuRowY = 125;
+// An entry's symbol near its left end, its word in the rest.
+constexpr float kMenuIconX = -106;
+constexpr float kMenuLabelX = 34;
+constexpr float kMenuLabelWidth = 220;
 // "Paused" and its icon stand above a popup's card, so that the leave question asked over the
 // paused board leaves them whole.
 constexpr glm::vec2 kPausedTitle{600, 90};
@@ -88,6 +102,25 @@ constexpr float kPauseIconY = kPausedTitleY + 110;
 constexpr float kResumeHintY = -250;
 constexpr float kResumeHintWidth = 900;
 constexpr float kResumeHintHeight = 50;
+// The hint comes a second after the menu first opens, once the player has seen the menu itself,
+// and goes for good six seconds later: by then it has been read.
+constexpr float kResumeHintDelaySeconds = 1;
+constexpr float kResumeHintSeconds = 6;
+
+// --- The How-to-play card over the pause menu: a title, a symbol and a line for each thing a
+// player does, and a close button in the top right corner. It stands a little low, under
+// "Paused". ---
+constexpr glm::vec2 kHelpCard{1120, 770};
+constexpr float kHelpCardY = -50;
+constexpr float kHelpTitleY = 300;
+constexpr float kHelpFirstRowY = 190;
+constexpr float kHelpRowHeight = 116;
+constexpr float kHelpIconX = -450;
+constexpr float kHelpTextX = 50;
+constexpr float kHelpTextWidth = 880;
+constexpr float kHelpCloseInset = 76;
+// The close button's ring while pressed stands this far out around its face.
+constexpr float kRingWidth = 8;
 
 // --- Panels. ---
 constexpr float kBackgroundPanelHeight = 300;
@@ -209,6 +242,32 @@ Switch RoundSwitch(Object& parent, std::string name, char32_t icon, std::string_
     ui::Icon(o, "Icon", icon);
     Node label = Caption(o, "Caption", caption, kCaptionY);
     return {&o, &toggle, label.object().get<engine::Text>()};
+}
+
+// Shows `text` in a pill while a finger holds `control`. The pill's right end stands at `rightEnd`
+// from `anchor` of `parent`, its middle level with it.
+void HoldCaption(Object& control, Object& parent, std::string_view text, glm::vec2 anchor,
+                 glm::vec2 rightEnd) {
+    const float width = kHoldCaptionLetter * static_cast<float>(text.size()) + 2 * kHoldCaptionPadding;
+    Object& pill = Rect(parent, "Caption - " + std::string(text));
+    Node(pill).anchor(anchor).pivot({1, 0.5f}).size(width, kHoldCaptionHeight).at(rightEnd.x, rightEnd.y);
+    auto& face = pill.add<engine::Image>();
+    const float radius = kHoldCaptionHeight / 2;
+    face.setTexture(ui::ShapeCache::Of(parent.world()).card(radius));
+    face.setType(engine::ImageType::Sliced);
+    face.setBorder({radius, radius, radius, radius});
+    face.setColor(theme::kText);
+    face.setRaycastTarget(false);
+    auto& shadow = pill.add<engine::Shadow>();
+    shadow.setEffectColor(theme::kShadow);
+    shadow.setEffectDistance({0, -6});
+    shadow.setSoftness(14);
+    Node words = ui::Label(pill, "Text", text, theme::TextRole::Caption).stretch();
+    words.object().get<engine::Text>()->setColor(theme::kGround);
+    pill.setActive(false);
+    auto& hover = control.add<ChangeStateOnMouseOver>();
+    hover.target = pill.handle();
+    hover.state = true;
 }
 
 ui::ButtonNode CaptionedButton(Object& parent, std::string_view name, char32_t icon,
@@ -345,6 +404,121 @@ void BackgroundPanel(Object& menu, KTInGameMenuController& controller, GamePlayM
     play.bgList = &list;
 }
 
+// A pause menu entry, "Button - <label>": a plain face with the symbol and the word in the text
+// colour, and over it, while a finger holds the entry, the amber highlight with both in the colour
+// on amber. MenuButton swaps the two and runs the entry a moment after the release.
+MenuButton& MenuEntry(Object& parent, const std::string& label, char32_t icon, ui::SharedTextSize& words) {
+    ui::ShapeCache& shapes = ui::ShapeCache::Of(parent.world());
+    Object& o = Rect(parent, "Button - " + label);
+    o.transform().setSize({kMenuButtonWidth, kMenuButtonHeight});
+    auto sliced = [&](Object& on, engine::Color color) {
+        auto& image = on.add<engine::Image>();
+        image.setTexture(shapes.card(theme::kButtonRadius));
+        image.setType(engine::ImageType::Sliced);
+        image.setBorder(
+            {theme::kButtonRadius, theme::kButtonRadius, theme::kButtonRadius, theme::kButtonRadius});
+        image.setColor(color);
+        return &image;
+    };
+    // The plain face takes the touch; everything on it lets it through.
+    sliced(o, theme::kSecondary);
+    Object& highlight = Rect(o, "Highlight");
+    Node(highlight).stretch();
+    sliced(highlight, theme::kAccent)->setRaycastTarget(false);
+    auto& button = o.add<MenuButton>();
+    button.highlight = highlight.handle();
+    auto look = [&](const char* which, engine::Color color, engine::Handle<Object>& iconLook,
+                    engine::Handle<Object>& wordLook) {
+        Node glyph =
+            ui::Icon(o, std::string(which) + " Icon", icon, theme::kIconSize, color).at(kMenuIconX, 0);
+        Node word = ui::Label(o, std::string(which) + " Label", label, theme::TextRole::Button)
+                        .size(kMenuLabelWidth, kMenuButtonHeight)
+                        .at(kMenuLabelX, 0);
+        engine::Text* text = word.object().get<engine::Text>();
+        text->setColor(color);
+        words.Add(*text);
+        iconLook = glyph.object().handle();
+        wordLook = word.object().handle();
+    };
+    look("White", theme::kTextOnAccent, button.WhiteIcon, button.WhiteFont);
+    look("Blue", theme::kText, button.BlueIcon, button.BlueFont);
+    // Plain until pressed.
+    for (Object* pressed : {button.highlight.get(), button.WhiteIcon.get(), button.WhiteFont.get()})
+        pressed->setActive(false);
+    return button;
+}
+
+// The close button of the How-to-play card. Its looks are objects of its own (the plain face; the
+// pressed face with an amber ring around it), its click is its own sound, and a tap hides the card.
+// The sound's source stands beside the card, on `sound`: one on the button would fall silent as
+// the card it closes hides.
+void HelpClose(Object& card, Object& sound) {
+    ui::ShapeCache& shapes = ui::ShapeCache::Of(card.world());
+    Object& o = Rect(card, "Button - Close Help");
+    Node(o)
+        .size(theme::kIconButtonSize, theme::kIconButtonSize)
+        .at(kHelpCard.x / 2 - kHelpCloseInset, kHelpCard.y / 2 - kHelpCloseInset);
+    // The touch area: the face's circle, drawn clear.
+    auto& hit = o.add<engine::Image>();
+    hit.setTexture(shapes.circle(static_cast<int>(theme::kIconButtonSize)));
+    hit.setColor({0, 0, 0, 0});
+    auto face = [&](const char* name, float side, engine::Color color) {
+        Object& f = Rect(o, name);
+        f.transform().setSize({side, side});
+        auto& image = f.add<engine::Image>();
+        image.setTexture(shapes.circle(static_cast<int>(side)));
+        image.setColor(color);
+        image.setRaycastTarget(false);
+        return f.handle();
+    };
+    auto& looks = o.add<KTCustomButtonUGUI>();
+    looks.hoverState = face("Ring", theme::kIconButtonSize + 2 * kRingWidth, theme::kAccent);
+    looks.pressedState = face("Pressed", theme::kIconButtonSize, theme::kSecondaryPressed);
+    looks.normalState = face("Normal", theme::kIconButtonSize, theme::kSecondary);
+    ui::Icon(o, "Icon", engine::icons::kClose);
+    // The click's own sound: the game's click, on a source kept for this button alone.
+    auto& source = sound.add<engine::AudioSource>();
+    if (GameDirector* hub = GameDirector::Instance(card.world()))
+        if (SoundFxManager* sounds = hub->soundManager()) source.setClip(sounds->generalButton.clip);
+    o.add<KTButtonSoundUGUI>().audioSource = engine::Handle<engine::AudioSource>(&source);
+    auto& hide = o.add<ButtonActivationUGUI>();
+    hide.target = card.handle();
+    hide.state = false;
+}
+
+// What a player needs to know, one line each, over the pause menu. The Help entry shows it; the
+// menu hides it again whichever way it closes.
+Object& HelpCard(Object& menu) {
+    Node card = ui::Card(menu, "How To Play", kHelpCard).at(0, kHelpCardY).hidden();
+    Blocker(card);
+    ui::Label(card, "Title", "How to play", theme::TextRole::Title).size(700, 90).at(0, kHelpTitleY);
+    struct Line {
+        char32_t icon;
+        const char* text;
+    } lines[] = {
+        {engine::icons::kPuzzle, "Drag pieces from the tray onto the board."},
+        {engine::icons::kCheckCircle, "Pieces that fit together join up."},
+        {engine::icons::kZoomIn, "Pinch or turn the wheel to zoom; two fingers pan the board."},
+        {engine::icons::kRotate, "Tap a turned piece to turn it a quarter."},
+        {engine::icons::kVisibility, "The eye's tools: the picture, only the edges, and collect."},
+    };
+    float y = kHelpFirstRowY;
+    int row = 0;
+    for (const Line& line : lines) {
+        const std::string name = "Line " + std::to_string(++row);
+        ui::Icon(card, name + " Icon", line.icon, theme::kIconSize, theme::kAccent).at(kHelpIconX, y);
+        Node text = ui::Label(card, name, line.text, theme::TextRole::Body)
+                        .size(kHelpTextWidth, kHelpRowHeight)
+                        .at(kHelpTextX, y);
+        auto* words = text.object().get<engine::Text>();
+        words->setAlignment(engine::HAlign::Left);
+        words->setWrap(true);
+        y -= kHelpRowHeight;
+    }
+    HelpClose(card, Rect(menu, "Close Help Sound"));
+    return card;
+}
+
 void PauseMenu(Object& menu, KTInGameMenuController& controller) {
     Node background = ui::Card(menu, "Menu Background",
                                {KTInGameMenuController::kClosedWidth, KTInGameMenuController::kClosedHeight})
@@ -354,24 +528,44 @@ void PauseMenu(Object& menu, KTInGameMenuController& controller) {
     Node(group).size(KTInGameMenuController::kOpenWidth, KTInGameMenuController::kOpenHeight);
     group.transform().setLocalScale({1, 0.01f, 1});
     group.setActive(false);
+    auto& words = group.add<ui::SharedTextSize>();
     struct Entry {
         const char* label;
+        char32_t icon;
         void (KTInGameMenuController::*handler)();
         float x, y;
     } entries[] = {
-        {"Exit", &KTInGameMenuController::OnExitPuzzle, -kMenuColumnX, kMenuRowY},
-        {"Restart", &KTInGameMenuController::OnRestart, kMenuColumnX, kMenuRowY},
-        {"Background", &KTInGameMenuController::OnBackground, -kMenuColumnX, 0},
-        {"Music", &KTInGameMenuController::OnMusic, kMenuColumnX, 0},
-        {"Help", &KTInGameMenuController::OnHelp, 0, -kMenuRowY},
+        {"Exit", engine::icons::kLogout, &KTInGameMenuController::OnExitPuzzle, -kMenuColumnX, kMenuRowY},
+        {"Restart", engine::icons::kRefresh, &KTInGameMenuController::OnRestart, kMenuColumnX, kMenuRowY},
+        {"Background", engine::icons::kPhoto, &KTInGameMenuController::OnBackground, -kMenuColumnX, 0},
+        {"Music", engine::icons::kMusicNote, &KTInGameMenuController::OnMusic, kMenuColumnX, 0},
+        {"Help", engine::icons::kHelp, &KTInGameMenuController::OnHelp, 0, -kMenuRowY},
     };
-    for (const Entry& e : entries)
-        ui::Button(group, e.label, ui::ButtonRole::Secondary)
-            .size(kMenuButtonWidth, kMenuButtonHeight)
-            .at(e.x, e.y)
-            .onTap(controller, e.handler);
+    MenuButton* help = nullptr;
+    for (const Entry& e : entries) {
+        MenuButton& entry = MenuEntry(group, e.label, e.icon, words);
+        Node(entry.object()).at(e.x, e.y);
+        entry.onClick.subscribe(&controller, e.handler);
+        if (e.handler == &KTInGameMenuController::OnHelp) help = &entry;
+    }
+    Object& card = HelpCard(menu);
+    auto& show = help->object().add<ButtonActivationUGUI>();
+    show.target = card.handle();
+    show.state = true;
+
+    // The menu has no Resume button: a tap beside it plays on, and the screen says so, just under
+    // the menu, for a while after the menu first opens. It rides with the buttons, so that it shows
+    // only with the menu itself (not with the view tools' cover) and grows in with them.
+    Node hint = ui::Label(group, "Resume Hint", "Tap beside the menu to play on", theme::TextRole::Caption)
+                    .size(kResumeHintWidth, kResumeHintHeight)
+                    .at(0, kResumeHintY);
+    auto& timed = hint.object().add<SM_destroyThisTimed>();
+    timed.delayTime = kResumeHintDelaySeconds;
+    timed.destroyTime = kResumeHintSeconds;
+
     controller.menuBackground = background.object().handle();
     controller.menuButtons = group.handle();
+    controller.helpCard = card.handle();
 }
 
 void Controls(Object& root, KTInGameMenuController& controller, PowerUpManager& powerUps) {
@@ -443,6 +637,19 @@ void Controls(Object& root, KTInGameMenuController& controller, PowerUpManager& 
     arrow.object().transform().setLocalRotationZ(KTInGameMenuController::kArrowUnfolded);
     Blocker(arrow);
 
+    // Captions of the controls that show only a symbol, over the board beside the corner, clear
+    // of the bars: the arrow's and the eye's level with them (the arrow's rides with the flap, as
+    // the arrow itself turns); the menu button's under the top bar's end, since the top bar or the
+    // folded arrow stands to its left; the view tools' close under the open view tools.
+    const float captionGap = theme::kIconButtonSize / 2 + kButtonGap;
+    const float besideTray = -board::kTrayStripWidth - kButtonGap;
+    const float underBar = kBarHeight / 2 + kButtonGap + kHoldCaptionHeight / 2;
+    HoldCaption(arrow, flap, "Zoom and pan", {0.5f, 0.5f}, {-captionGap, 0});
+    Node captions = ui::Panel(controls, "Captions");
+    HoldCaption(menuButton, captions, "Menu", {1, 1}, {besideTray, kTopBarY - underBar});
+    HoldCaption(eye, captions, "View tools", {1, 1}, {-kLeftColumn - captionGap, kSecondRow});
+    HoldCaption(eyeExit, captions, "Close tools", {1, 1}, {besideTray, kEyeMenuY - underBar});
+
     controller.gameMenuButton = menuButton.object().handle();
     controller.eyeButton = eye.object().handle();
     controller.eyeExitButton = eyeExit.object().handle();
@@ -481,10 +688,6 @@ void Cover(Object& root, KTInGameMenuController& controller, glm::vec2 screen) {
     ui::Label(blackout, "Paused", "Paused", theme::TextRole::Title)
         .size(kPausedTitle.x, kPausedTitle.y)
         .at(0, kPausedTitleY);
-    // The menu has no Resume button: a tap beside it plays on, and the screen says so.
-    ui::Label(blackout, "Resume Hint", "Tap beside the menu to play on", theme::TextRole::Caption)
-        .size(kResumeHintWidth, kResumeHintHeight)
-        .at(0, kResumeHintY);
     controller.blackout = blackout.object().handle();
     controller.blackoutCollider = collider.object().handle();
 }

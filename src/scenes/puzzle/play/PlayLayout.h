@@ -9,7 +9,8 @@
 //                       / Black Out (the collect power-up's cover)
 //                       / Controls (shown once the opening zoom ends)
 //                           / Button - Menu, Button - Eye, Eye Menu, Top Bar
-//                       / Menu (the pause menu, its cover, the background and music panels)
+//                       / Menu (the pause menu, its How-to-play card, the background and music
+//                         panels)
 //   Static Canvas     Parent / PuzzleCongratulationScreen (the completion screen), Celebration
 //   MusicObject       the in-game music and its panel's player
 //   Loading Tip       under the cutting's progress card
