@@ -118,6 +118,13 @@ void KTInGameMenuController::CoverControls(bool over) {
 // --- The pause menu. ---
 
 void KTInGameMenuController::ShowMenu() {
+    // With the view tools open the game-menu button stands beside them, over their cover: a tap on
+    // it closes the tools, as a tap on the cover does, so no menu opens over them and leaves them
+    // uncovered when it closes.
+    if (engine::Object* tools = eyeButtons.get(); tools && tools->activeSelf()) {
+        ExitEyeMenu();
+        return;
+    }
     Click();
     PauseClock();
     menuOpen_ = true;

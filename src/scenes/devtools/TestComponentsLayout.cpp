@@ -4,6 +4,7 @@
 #include "devtools/FbTestButton.h"
 #include "devtools/KTTestScript.h"
 #include "devtools/RightPanelLayer.h"
+#include "devtools/TestCompression.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
 #include "engine/draw/Image.h"
@@ -79,6 +80,7 @@ void RegisterTestComponentsScene(engine::World& world, const KTResources* resour
     world.registerScene(kTestComponentsScene, [resources](engine::Scene& scene) {
         ui::Node canvas = ui::Canvas(scene, kTestComponentsScene, 0);
         ui::Ground(canvas);
+        canvas.object().add<TestCompression>();
         ui::Label(canvas, "Title", "Test components", theme::TextRole::Title).size(900, 90).at(0, 650);
         Pointer(canvas.object());
         GameEnding(canvas.object());

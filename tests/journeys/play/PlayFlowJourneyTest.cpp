@@ -293,6 +293,14 @@ TEST_F(Flow, ThePauseMenuHoldsTheClockAndATapBesideItLetsItRun) {
     game->wait(0.5);
     ASSERT_TRUE(OnScreen("Eye Menu"));
     EXPECT_GT(drawnAt("Button - Close Tools"), drawnAt("Blackout"));
+    Press("Button - Menu");
+    game->wait(0.5);
+    EXPECT_FALSE(OnScreen("Eye Menu")) << "the menu button over open tools closes them";
+    EXPECT_FALSE(OnScreen("Button - Exit")) << "and opens no menu over them";
+    EXPECT_FALSE(OnScreen("Blackout"));
+    Press("Button - Eye");
+    game->wait(0.5);
+    ASSERT_TRUE(OnScreen("Eye Menu"));
     Press("Button - Close Tools");
     game->wait(0.5);
 
