@@ -16,6 +16,7 @@
 #include "menus/MenuScreens.h"
 #include "scenes/menu/MenuParts.h"
 #include "scenes/shop/ShopTemplates.h"
+#include "scenes/shop/download/ClearOfDownloadBar.h"
 #include "scenes/ui/Shapes.h"
 #include "search/KTSearchField.h"
 #include "services/SoundFxManager.h"
@@ -199,6 +200,7 @@ void Rows(engine::Object& root, ShopViewControllerUGUI& shop) {
     view.transform().setPivot({0.5f, 1});
     view.transform().setSizeDelta({0, -kRowsTop});
     view.transform().setAnchoredPosition({0, -kRowsTop});
+    view.add<ClearOfDownloadBar>().topInset = kRowsTop;
     auto& hit = view.add<engine::Image>();
     hit.setColor(engine::colors::kTransparent);
     view.add<engine::Mask>();

@@ -19,6 +19,7 @@
 #include "shop/ShopSubcategoryUGUI.h"
 #include "shop/ShopViewControllerUGUI.h"
 #include "shop/download/KTStoreKitHandler.h"
+#include "support/ScreenChecks.h"
 
 namespace journeys {
 namespace {
@@ -26,6 +27,8 @@ namespace {
 // A pack of the sample catalogue in a category row, which no new player has.
 constexpr const char* kPack = "Mountain Views";
 constexpr double kFrame = 1.0 / 60;
+// A button shown whole on the tablet is about a hundred pixels high.
+constexpr float kTouchPixels = 80;
 
 class ShopTabs : public ShopJourney {
   protected:
@@ -71,6 +74,16 @@ TEST_F(ShopTabs, ArchiveAndBringBackAnEmptyArchiveTheTabEventAndTheRecommendedAr
     ASSERT_TRUE(WaitFor([&] { return Built(); }));
     game->wait(1);
     EXPECT_EQ(ArchiveGlyph(kPack), engine::IconText(engine::icons::kArchive));
+
+    // The download bar stays up with "Download Complete" along the bottom; the list ends above it,
+    // so the pack's buttons scroll clear of it and stay in reach.
+    game->drag({1024, 1300}, {1024, 700}, 0.5);
+    game->wait(1.5);
+    const auto card = testing_support::BoxOf(*game, "Download Card");
+    const auto archive = testing_support::BoxOf(*game, "Button - Archive");
+    ASSERT_TRUE(card && archive);
+    EXPECT_LE(archive->y + archive->h, card->y) << "the pack's buttons lie under the download bar";
+    EXPECT_GT(archive->h, kTouchPixels) << "the button is cut to a sliver";
 
     // A social log-in while the shop shows reloads the tab: the rows under the first go at once,
     // then the switch runs in full.
