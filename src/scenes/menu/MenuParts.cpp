@@ -10,7 +10,6 @@
 #include "engine/draw/Text.h"
 #include "engine/render/Shapes.h"
 #include "engine/ui/widgets/Slider.h"
-#include "scenes/ui/Shapes.h"
 
 namespace scenes::menu {
 
@@ -28,15 +27,6 @@ engine::Object& Child(engine::Object& parent, std::string name) {
     engine::Object& child = parent.createChild(std::move(name));
     child.transform().makeRect();
     return child;
-}
-
-engine::Image& Rounded(engine::Object& object, float radius, engine::Color color) {
-    auto& image = object.add<engine::Image>();
-    image.setTexture(ui::ShapeCache::Of(object.world()).card(radius));
-    image.setType(engine::ImageType::Sliced);
-    image.setBorder({radius, radius, radius, radius});
-    image.setColor(color);
-    return image;
 }
 
 // The switch's picture: a pill track with a round knob at its end, drawn once per look.
@@ -96,7 +86,7 @@ engine::Slider* SliderOf(const ui::Node& bar) {
 ui::Node Badge(engine::Object& parent, std::string name, std::string_view text, engine::Color fill,
                engine::Color ink, char32_t icon) {
     engine::Object& object = Child(parent, std::move(name));
-    Rounded(object, kBadgeHeight / 2, fill).setRaycastTarget(false);
+    ui::RoundedImage(object, kBadgeHeight / 2, fill).setRaycastTarget(false);
     ui::Node label = ui::Label(object, "Text", text, theme::TextRole::Caption);
     auto* caption = label.object().get<engine::Text>();
     caption->setColor(ink);
@@ -177,10 +167,10 @@ ChoiceTile Choice(engine::Object& parent, std::string name, glm::vec2 size, Cust
     node.size(size);
     engine::Object& plain = Child(object, "Plain");
     ui::Node(plain).stretch();
-    Rounded(plain, theme::kCardRadius / 2, theme::kCardRaised);
+    ui::RoundedImage(plain, theme::kCardRadius / 2, theme::kCardRaised);
     engine::Object& chosen = Child(object, "Chosen");
     ui::Node(chosen).stretch();
-    Rounded(chosen, theme::kCardRadius / 2, theme::kText);
+    ui::RoundedImage(chosen, theme::kCardRadius / 2, theme::kText);
     chosen.setActive(false);
     auto& toggle = object.add<CustomToggle>();
     toggle.activeState = chosen.handle();

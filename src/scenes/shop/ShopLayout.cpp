@@ -17,7 +17,6 @@
 #include "scenes/menu/MenuParts.h"
 #include "scenes/shop/ShopTemplates.h"
 #include "scenes/shop/download/ClearOfDownloadBar.h"
-#include "scenes/ui/Shapes.h"
 #include "search/KTSearchField.h"
 #include "services/SoundFxManager.h"
 #include "shop/ShopLayoutAdjusters.h"
@@ -79,11 +78,7 @@ engine::Button& Tab(engine::Object& row, std::string_view label, engine::Handle<
     button.onClick.subscribe(&shop, tap);
     ui::Label(tab, "Text", label, theme::TextRole::Button).size(kTab.x - 32, kTab.y - 24).at(0, 6);
     engine::Object& bar = Rect(tab.object(), "Chosen");
-    auto& image = bar.add<engine::Image>();
-    image.setTexture(ui::ShapeCache::Of(row.world()).card(4));
-    image.setType(engine::ImageType::Sliced);
-    image.setBorder({4, 4, 4, 4});
-    image.setColor(theme::kAccent);
+    auto& image = ui::RoundedImage(bar, 4, theme::kAccent);
     image.setRaycastTarget(false);
     ui::Node(bar).anchor({0.5f, 0}).size(kTab.x - 80, 8).at(0, 14);
     bar.setActive(false);
@@ -118,11 +113,7 @@ void Header(engine::Object& root, ShopViewControllerUGUI& shop) {
     engine::Object& input = Rect(bar, "Input - Search");
     input.transform().setAnchors({0, 0.5f}, {1, 0.5f});
     input.transform().setSizeDelta({0, kSearchFieldHeight});
-    auto& face = input.add<engine::Image>();
-    face.setTexture(ui::ShapeCache::Of(root.world()).card(theme::kButtonRadius));
-    face.setType(engine::ImageType::Sliced);
-    face.setBorder({theme::kButtonRadius, theme::kButtonRadius, theme::kButtonRadius, theme::kButtonRadius});
-    face.setColor(theme::kCardRaised);
+    auto& face = ui::RoundedImage(input, theme::kButtonRadius, theme::kCardRaised);
     auto& field = input.add<engine::InputField>();
     engine::SelectableLook look;
     look.normal = theme::kCardRaised;

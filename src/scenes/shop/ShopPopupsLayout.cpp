@@ -8,7 +8,6 @@
 #include "engine/ui/widgets/Button.h"
 #include "scenes/menu/MenuParts.h"
 #include "scenes/shop/ShopTemplates.h"
-#include "scenes/ui/Shapes.h"
 #include "shop/KTNewPackPopupController.h"
 #include "shop/KTRecomendedPackItem.h"
 
@@ -42,11 +41,7 @@ void BuildNewPackPopup(engine::Object& root) {
     header.object().get<engine::Text>()->setColor(theme::kAccent);
     ui::Node holder = ui::Panel(card, "Name Holder").anchor({0.5f, 0.5f}).pivot({0, 0.5f}).size(340, 80);
     holder.at(kTextX - 120, 190);
-    auto& plate = holder.object().add<engine::Image>();
-    plate.setTexture(ui::ShapeCache::Of(root.world()).card(40));
-    plate.setType(engine::ImageType::Sliced);
-    plate.setBorder({40, 40, 40, 40});
-    plate.setColor(theme::kCardRaised);
+    auto& plate = ui::RoundedImage(holder.object(), 40, theme::kCardRaised);
     plate.setRaycastTarget(false);
     ui::Node name = ui::Label(holder, "Pack Name", "", theme::TextRole::Body).stretch(16);
     ui::Node message =

@@ -80,15 +80,6 @@ void Align(const ui::Node& node, engine::HAlign align) {
     if (auto* text = node.object().get<engine::Text>()) text->setAlignment(align);
 }
 
-engine::Image& Rounded(engine::Object& object, float radius, engine::Color color) {
-    auto& image = object.add<engine::Image>();
-    image.setTexture(ui::ShapeCache::Of(object.world()).card(radius));
-    image.setType(engine::ImageType::Sliced);
-    image.setBorder({radius, radius, radius, radius});
-    image.setColor(color);
-    return image;
-}
-
 engine::SelectableLook CardLook() {
     engine::SelectableLook look;
     look.normal = theme::kCard;
@@ -132,7 +123,7 @@ void BuildRateUsRow(engine::Object& root) {
     engine::Object& card = Rect(panel, "Rate Us");
     TopLeft(card, {1200, 400});
     card.transform().setAnchoredPosition({::shop::kLeftPadding + 24, ::shop::kTileTop - 20});
-    Rounded(card, theme::kCardRadius, theme::kCard).setRaycastTarget(false);
+    ui::RoundedImage(card, theme::kCardRadius, theme::kCard).setRaycastTarget(false);
     auto& rate = card.add<KTRateusBannerScript>();
     ui::Icon(card, "Stars", engine::icons::kStar, 120, theme::kAccent).at(-420, 40);
     ui::Node line =
@@ -169,7 +160,7 @@ void BuildBanner(engine::Object& root) {
     auto& view = root.add<ShopPromotionUGUI>();
     engine::Object& card = Rect(root, "Card");
     ui::Node(card).stretch(kBannerInset);
-    auto& face = Rounded(card, theme::kCardRadius, theme::kCard);
+    auto& face = ui::RoundedImage(card, theme::kCardRadius, theme::kCard);
     auto& button = card.add<engine::Button>();
     button.setTargetGraphic(&face);
     button.setLook(CardLook());
@@ -239,7 +230,7 @@ void BuildPageDot(engine::Object& root) {
 // Heads the free row: every pack of the shop is free to get.
 void BuildGiftTile(engine::Object& root) {
     TopLeft(root, kGift);
-    Rounded(root, theme::kCardRadius, theme::kCardRaised).setRaycastTarget(false);
+    ui::RoundedImage(root, theme::kCardRadius, theme::kCardRaised).setRaycastTarget(false);
     ui::Icon(root, "Gift", engine::icons::kGift, 150, theme::kAccent).at(0, 90);
     ui::Node line =
         ui::Label(root, "Text", "Every pack is free.\nGet one and play it.", theme::TextRole::Body)
@@ -266,7 +257,7 @@ void BuildEmptyTab(engine::Object& root) {
     card.transform().setPivot({0.5f, 1});
     card.transform().setSizeDelta(kEmptyCard);
     card.transform().setAnchoredPosition({0, -kEmptyCardTop});
-    Rounded(card, theme::kCardRadius, theme::kCard).setRaycastTarget(false);
+    ui::RoundedImage(card, theme::kCardRadius, theme::kCard).setRaycastTarget(false);
     ui::Icon(card, "Icon", engine::icons::kCollections, kEmptyIcon, theme::kTextMuted).at(0, kEmptyIconY);
     ui::Node text = ui::Label(card, "Text", "", theme::TextRole::Body)
                         .size(kEmptyCard.x - 2 * kEmptyTextInset, kEmptyTextHeight)
@@ -290,12 +281,12 @@ void BuildTile(engine::Object& root) {
     // title keeps the card's colour behind it.
     engine::Object& premium = Rect(root, "Premium Border");
     ui::Node(premium).stretch(-kPremiumRim);
-    Rounded(premium, theme::kCardRadius + kPremiumRim, theme::kAccent).setRaycastTarget(false);
+    ui::RoundedImage(premium, theme::kCardRadius + kPremiumRim, theme::kAccent).setRaycastTarget(false);
     premium.setActive(false);
 
     engine::Object& card = Rect(root, "Face");
     ui::Node(card).stretch();
-    auto& face = Rounded(card, theme::kCardRadius, theme::kCard);
+    auto& face = ui::RoundedImage(card, theme::kCardRadius, theme::kCard);
     auto& button = root.add<engine::Button>();
     button.setTargetGraphic(&face);
     button.setLook(CardLook());

@@ -23,15 +23,6 @@ engine::Object& Child(engine::Object& parent, std::string name) {
     return child;
 }
 
-engine::Image& SlicedImage(engine::Object& object, float radius, engine::Color color) {
-    auto& image = object.add<engine::Image>();
-    image.setTexture(ShapeCache::Of(object.world()).card(radius));
-    image.setType(engine::ImageType::Sliced);
-    image.setBorder({radius, radius, radius, radius});
-    image.setColor(color);
-    return image;
-}
-
 engine::Text& TextOn(engine::Object& object, std::string_view text, theme::TextRole role) {
     auto& label = object.add<engine::Text>();
     label.setStyle(theme::StyleFor(role));
@@ -43,6 +34,15 @@ engine::Text& TextOn(engine::Object& object, std::string_view text, theme::TextR
 }
 
 }  // namespace
+
+engine::Image& RoundedImage(engine::Object& object, float radius, engine::Color color) {
+    auto& image = object.add<engine::Image>();
+    image.setTexture(ShapeCache::Of(object.world()).card(radius));
+    image.setType(engine::ImageType::Sliced);
+    image.setBorder({radius, radius, radius, radius});
+    image.setColor(color);
+    return image;
+}
 
 Node& Node::at(float x, float y) {
     object_->transform().setAnchoredPosition({x, y});
@@ -135,7 +135,7 @@ Node Ground(engine::Object& parent) {
 
 Node Card(engine::Object& parent, std::string name, glm::vec2 size) {
     engine::Object& card = Child(parent, std::move(name));
-    SlicedImage(card, theme::kCardRadius, theme::kCard);
+    RoundedImage(card, theme::kCardRadius, theme::kCard);
     auto& shadow = card.add<engine::Shadow>();
     shadow.setEffectColor(theme::kShadow);
     shadow.setEffectDistance(theme::kShadowOffset);
@@ -169,7 +169,7 @@ ButtonNode Button(engine::Object& parent, std::string_view label, ButtonRole rol
     engine::Object& object = Child(parent, "Button - " + std::string(label));
     bool primary = role == ButtonRole::Primary;
     engine::Image& face =
-        SlicedImage(object, theme::kButtonRadius, primary ? theme::kAccent : theme::kSecondary);
+        RoundedImage(object, theme::kButtonRadius, primary ? theme::kAccent : theme::kSecondary);
     if (primary) {
         auto& shadow = object.add<engine::Shadow>();
         shadow.setEffectColor(theme::kShadow);
@@ -226,9 +226,9 @@ ButtonNode IconButton(engine::Object& parent, std::string_view name, char32_t ic
 
 Node ProgressBar(engine::Object& parent, std::string name, float width) {
     engine::Object& track = Child(parent, std::move(name));
-    SlicedImage(track, theme::kBarRadius, theme::kProgressTrack).setRaycastTarget(false);
+    RoundedImage(track, theme::kBarRadius, theme::kProgressTrack).setRaycastTarget(false);
     engine::Object& fill = Child(track, "Fill");
-    SlicedImage(fill, theme::kBarRadius, theme::kProgress).setRaycastTarget(false);
+    RoundedImage(fill, theme::kBarRadius, theme::kProgress).setRaycastTarget(false);
     fill.transform().setPivot({0, 0.5f});
     fill.transform().setAnchors({0, 0}, {0, 1});
     fill.transform().setSizeDelta({0, 0});
@@ -271,7 +271,7 @@ Node Backdrop(engine::Object& parent, std::string name) {
 FieldNode TextField(engine::Object& parent, std::string_view name, std::string_view hint, float width,
                     FieldContent content) {
     engine::Object& object = Child(parent, "Input - " + std::string(name));
-    SlicedImage(object, theme::kButtonRadius / 2, theme::kCardRaised);
+    RoundedImage(object, theme::kButtonRadius / 2, theme::kCardRaised);
     auto& field = object.add<engine::InputField>();
     engine::SelectableLook look;
     look.transition = engine::SelectableLook::Transition::None;

@@ -96,6 +96,9 @@ engine::Object& Camera(engine::Scene& scene);
 Node Panel(engine::Object& parent, std::string name);
 // The screen's ground: plain slate (a drawn gradient this dark shows its steps as rings).
 Node Ground(engine::Object& parent);
+// A rounded rectangle of `color` drawn on the object itself, nine-sliced so its corners keep
+// `radius` at any size: the face of cards, buttons, bars and pills.
+engine::Image& RoundedImage(engine::Object& object, float radius, engine::Color color);
 // A rounded card with a soft shadow.
 Node Card(engine::Object& parent, std::string name, glm::vec2 size);
 Node Label(engine::Object& parent, std::string name, std::string_view text,

@@ -251,12 +251,7 @@ void HoldCaption(Object& control, Object& parent, std::string_view text, glm::ve
     const float width = kHoldCaptionLetter * static_cast<float>(text.size()) + 2 * kHoldCaptionPadding;
     Object& pill = Rect(parent, "Caption - " + std::string(text));
     Node(pill).anchor(anchor).pivot({1, 0.5f}).size(width, kHoldCaptionHeight).at(rightEnd.x, rightEnd.y);
-    auto& face = pill.add<engine::Image>();
-    const float radius = kHoldCaptionHeight / 2;
-    face.setTexture(ui::ShapeCache::Of(parent.world()).card(radius));
-    face.setType(engine::ImageType::Sliced);
-    face.setBorder({radius, radius, radius, radius});
-    face.setColor(theme::kText);
+    auto& face = ui::RoundedImage(pill, kHoldCaptionHeight / 2, theme::kText);
     face.setRaycastTarget(false);
     auto& shadow = pill.add<engine::Shadow>();
     shadow.setEffectColor(theme::kShadow);
@@ -298,7 +293,6 @@ void FullScreenBlocker(Object& o, glm::vec2 screen) {
 // --- The parts. ---
 
 void MusicPanel(Object& menu, MusicPanelController& panel, KTInGameMenuController& controller) {
-    ui::ShapeCache& shapes = ui::ShapeCache::Of(menu.world());
     Node card = ui::Card(menu, "Music Panel", kMusicCard).hidden();
     Blocker(card);
     ui::Label(card, "Title", "Music", theme::TextRole::Title).size(600, 90).at(0, kMusicTitleY);
@@ -307,12 +301,7 @@ void MusicPanel(Object& menu, MusicPanelController& panel, KTInGameMenuControlle
         const std::string name(MusicTrackName(id));
         Object& row = Rect(card, "Row - " + name);
         Node(row).size(kMusicCard.x - 2 * theme::kCardPadding, kMusicRowHeight - 10).at(0, y);
-        auto& hit = row.add<engine::Image>();
-        hit.setTexture(shapes.card(theme::kButtonRadius / 2));
-        hit.setType(engine::ImageType::Sliced);
-        hit.setBorder({theme::kButtonRadius / 2, theme::kButtonRadius / 2, theme::kButtonRadius / 2,
-                       theme::kButtonRadius / 2});
-        hit.setColor(theme::kCardRaised);
+        auto& hit = ui::RoundedImage(row, theme::kButtonRadius / 2, theme::kCardRaised);
         auto& rowButton = row.add<engine::Button>();
         rowButton.setTargetGraphic(&hit);
         engine::SelectableLook look;
@@ -323,11 +312,7 @@ void MusicPanel(Object& menu, MusicPanelController& panel, KTInGameMenuControlle
         // The box is a dark well; the row's colour shows in its check and its caption.
         Object& box = Rect(row, "Check Box");
         Node(box).size(kCheckBoxSide, kCheckBoxSide).at(-300, 0);
-        auto& well = box.add<engine::Image>();
-        well.setTexture(shapes.card(kCheckBoxSide / 4));
-        well.setType(engine::ImageType::Sliced);
-        well.setBorder({kCheckBoxSide / 4, kCheckBoxSide / 4, kCheckBoxSide / 4, kCheckBoxSide / 4});
-        well.setColor(theme::kGround);
+        auto& well = ui::RoundedImage(box, kCheckBoxSide / 4, theme::kGround);
         well.setRaycastTarget(false);
         Node check = ui::Icon(box, "Check", engine::icons::kCheck, theme::kIconSize * 0.8f);
         Node caption = ui::Label(row, "Caption", name, theme::TextRole::Body).size(440, 70).at(40, 0);
@@ -408,23 +393,13 @@ void BackgroundPanel(Object& menu, KTInGameMenuController& controller, GamePlayM
 // colour, and over it, while a finger holds the entry, the amber highlight with both in the colour
 // on amber. MenuButton swaps the two and runs the entry a moment after the release.
 MenuButton& MenuEntry(Object& parent, const std::string& label, char32_t icon, ui::SharedTextSize& words) {
-    ui::ShapeCache& shapes = ui::ShapeCache::Of(parent.world());
     Object& o = Rect(parent, "Button - " + label);
     o.transform().setSize({kMenuButtonWidth, kMenuButtonHeight});
-    auto sliced = [&](Object& on, engine::Color color) {
-        auto& image = on.add<engine::Image>();
-        image.setTexture(shapes.card(theme::kButtonRadius));
-        image.setType(engine::ImageType::Sliced);
-        image.setBorder(
-            {theme::kButtonRadius, theme::kButtonRadius, theme::kButtonRadius, theme::kButtonRadius});
-        image.setColor(color);
-        return &image;
-    };
     // The plain face takes the touch; everything on it lets it through.
-    sliced(o, theme::kSecondary);
+    ui::RoundedImage(o, theme::kButtonRadius, theme::kSecondary);
     Object& highlight = Rect(o, "Highlight");
     Node(highlight).stretch();
-    sliced(highlight, theme::kAccent)->setRaycastTarget(false);
+    ui::RoundedImage(highlight, theme::kButtonRadius, theme::kAccent).setRaycastTarget(false);
     auto& button = o.add<MenuButton>();
     button.highlight = highlight.handle();
     auto look = [&](const char* which, engine::Color color, engine::Handle<Object>& iconLook,
@@ -719,12 +694,7 @@ void Preview(Object& root, KTInGameMenuController& controller, GamePlayManager& 
     const glm::vec2 size{kPreviewStartWidth, kPreviewStartWidth * 1536.0f / 1800.0f};
     window.transform().setSize(size);
     window.transform().setAnchoredPosition({size.x / 2 + kPreviewInset, 1500 - size.y / 2 - kPreviewInset});
-    auto& frame = window.add<engine::Image>();
-    frame.setTexture(ui::ShapeCache::Of(root.world()).card(theme::kCardRadius / 2));
-    frame.setType(engine::ImageType::Sliced);
-    frame.setBorder(
-        {theme::kCardRadius / 2, theme::kCardRadius / 2, theme::kCardRadius / 2, theme::kCardRadius / 2});
-    frame.setColor(theme::kCard);
+    ui::RoundedImage(window, theme::kCardRadius / 2, theme::kCard);
     window.setTag(PreviewController::kFrameTag);
     window.setLayer(kPlayLayer);
     window.add<engine::BoxCollider>().setSize({size.x, size.y, 0});
