@@ -50,6 +50,9 @@ struct GameRunOptions {
     // When set, every request of the run goes through the transport it makes of the chosen one
     // (the deployment's or the built-in service): how the tests put a bad network in between.
     std::function<std::shared_ptr<platform::HttpTransport>(std::shared_ptr<platform::HttpTransport>)> between;
+    // The run's chance: the World's random source (tray order, starting turns, user names, tips,
+    // reminder times) and the built-in service's keys. The game draws it from the system at every
+    // start; the driver and the tests hand in their own, so that their runs repeat.
     std::uint64_t seed = 0;
     Utility::KTDeviceDescription device;
     // The photo gallery; empty: a folder of the app data folder, so a run that is not told where
@@ -85,6 +88,7 @@ class GameRun {
     // The built-in service, when it is the one answering.
     local::LocalService* BuiltInService() const { return local_.get(); }
     const KTRunContext* Context() const { return context_.get(); }
+    std::uint64_t Seed() const { return options_.seed; }
     platform::PrefStore* Preferences() const { return preferences_.get(); }
 
   private:

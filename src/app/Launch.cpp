@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "app/GameRun.h"
 #include "app/GameScenes.h"
 #include "platform/DataDir.h"
 
@@ -66,6 +67,7 @@ engine::AppConfig AppConfigFor(const Options& options, bool headless, GameRun* r
     engine::AppConfig config;
     config.device = ScreenOf(options.device);
     config.headless = headless;
+    if (run) config.seed = run->Seed();
     config.setup = [run](engine::World& world) { InstallGame(world, run); };
     return config;
 }

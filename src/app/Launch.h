@@ -42,8 +42,9 @@ engine::DeviceScreen ScreenOf(const DeviceProfile& device);
 
 class GameRun;
 
-// The frame loop of a run of the game on this device, its first scene included. `run` must
-// outlive the frame loop; none runs the widget gallery instead of the game.
+// The frame loop of a run of the game on this device, its first scene included, its World seeded
+// with the run's seed. `run` must outlive the frame loop; none runs the widget gallery instead of
+// the game.
 engine::AppConfig AppConfigFor(const Options& options, bool headless, GameRun* run = nullptr);
 
 }  // namespace app

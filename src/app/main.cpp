@@ -7,6 +7,7 @@
 #include <sys/utsname.h>
 
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <random>
@@ -112,7 +113,10 @@ int main(int argc, char** argv) {
     runOptions.dataDir = &*dataDir;
     runOptions.clock = std::make_shared<platform::SystemClock>();
     runOptions.links = std::make_shared<platform::DesktopLinkOpener>();
-    runOptions.seed = std::random_device{}();
+    // Chance from the system, drawn afresh at every start: the World's (trays, turns, user names)
+    // and the built-in service's. 64 bits, so that no two installs share a run of user names.
+    std::random_device entropy;
+    runOptions.seed = (std::uint64_t{entropy()} << 32) ^ entropy();
     runOptions.device = DescribeDesktop(*options);
     runOptions.picturesFolder = platform::desktop::UserPicturesFolder(app::SystemEnvironment);
     runOptions.programs =

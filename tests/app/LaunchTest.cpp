@@ -7,6 +7,11 @@
 #include <fstream>
 #include <map>
 
+#include "app/GameRun.h"
+#include "platform/Clock.h"
+#include "platform/DataDir.h"
+#include "platform/TempFolder.h"
+
 namespace app {
 namespace {
 
@@ -92,6 +97,25 @@ TEST_F(SettingsTest, WithoutAFileTheBuiltInServiceAnswers) {
     EXPECT_TRUE(found.settings->loaded);
     Write(dir_ / "config" / "tessora" / "settings.toml", "x = = 1\n");
     EXPECT_FALSE(LoadSettings(Options{}, env()).settings);
+}
+
+// The World draws tray orders, turns and user names from the run's seed: the one the game drew
+// at its start, or the driver's --seed. A World seeded with 0 on every start dealt every install
+// the same trays and signed them all up under the same name.
+TEST(Launch, TheWorldIsSeededWithTheRunsSeed) {
+    platform::testing::TempFolder folder;
+    auto dir = platform::DataDir::Open(folder.path());
+    ASSERT_TRUE(dir) << dir.message();
+    for (std::uint64_t seed : {1u, 2026u, 4000000007u}) {
+        GameRunOptions options;
+        options.dataDir = &*dir;
+        options.clock = std::make_shared<platform::SystemClock>();
+        options.settings = GameSettingsValues{};  // no built-in service to open
+        options.seed = seed;
+        auto run = GameRun::Open(std::move(options));
+        ASSERT_TRUE(run) << run.message();
+        EXPECT_EQ(AppConfigFor(Device("tablet"), true, run->get()).seed, seed);
+    }
 }
 
 }  // namespace
