@@ -56,6 +56,13 @@ void CompletionAnimationController::onEnable() {
     if (engine::Object* front = world().find(kFrontCameraName))
         if (auto* camera = front->get<engine::Camera>()) camera->setDepth(kFrontCameraDepth);
 
+    // Shown again in the same scene (a restart confirmed during the win sequence, the developer
+    // panel), the screen fills its packs anew: the tiles of the last showing go first.
+    if (engine::Object* grid = recommendedGrid.get())
+        for (std::size_t i = 0; i < grid->childCount(); ++i) {
+            grid->child(i).setActive(false);
+            grid->child(i).destroy();
+        }
     recommendedPacks.clear();
     if (IKTSimilarPacks* similar = hub ? hub->Service<IKTSimilarPacks>() : nullptr;
         similar && hub->currentSubcategory)

@@ -8,6 +8,7 @@
 #include "board/pieces/Tile.h"
 #include "core/GameDirector.h"
 #include "core/KTConstants.h"
+#include "core/KTHubServices.h"
 #include "engine/core/Tween.h"
 #include "engine/core/World.h"
 #include "engine/draw/Camera.h"
@@ -95,12 +96,16 @@ void GamePlayManager::FinishGameActivities() {
     _isGameCompleted = true;
     hub->Constants().IS_WON = true;
 
+    // The clock stops at the win, so that the completion card shows the time that is saved.
+    if (Timer* clock = timer.get()) clock->StopTimer();
     float timeSpent = SecondsForSave();
     if (timeSpent == 0) timeSpent = kNoTimeSpent;
     const play::KTPuzzleStatesModel::KTPuzzleCompleted completed{variant_.type, hub->currentPuzzleID,
                                                                  timeSpent, variant_.rotationEnabled};
-    // In the model only: the next save writes it (autosave, pause or the way out).
     if (hub->puzzleStates) hub->puzzleStates->MarkAsCompleted(completed, hub->currentPuzzleID);
+    // And on disk at once, not at the next autosave up to a minute later: a game killed on the
+    // completion card keeps its win.
+    if (IKTGameStateStore* store = hub->GameStateManager()) store->SavePuzzleStates();
 
     // The pinch hint has nothing left to teach on a finished picture: it ends as at a pinch.
     if (PinchZoomTutorial* tutorial = TutorialScript.get(); tutorial && tutorial->Running())

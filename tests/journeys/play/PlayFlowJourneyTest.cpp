@@ -1,23 +1,36 @@
 // The puzzle flow's edges, played by finger through the driver: leaving in the moment after a win,
-// the pinch hint at a quick win, continuing on a screen of another shape, the back key and the pause
+// a game killed on its completion card, the completion screen shown twice, the pinch hint at a
+// quick win, continuing on a screen of another shape, the back key and the pause
 // at each stage, the power-ups and a restart in the middle of one, the pause menu's clock, and the
 // pause menu's entries with its How-to-play card and the corner controls' captions.
 #include <gtest/gtest.h>
+#include <signal.h>
+
+#include <cstdio>
 
 #include "board/Board.h"
 #include "board/hud/Timer.h"
 #include "board/pieces/Tile.h"
+#include "catalogue/KTMetaDataModel.h"
+#include "catalogue/KTSubCategoryModel.h"
 #include "core/GameDirector.h"
+#include "core/UtilityStorage.h"
+#include "devtools/DevTool.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
+#include "engine/draw/Text.h"
 #include "journeys/play/PlayJourney.h"
 #include "platform/Json.h"
 #include "platform/PrefStore.h"
+#include "play/CompletionAnimationController.h"
 #include "play/GamePlayManager.h"
 #include "play/KTInGameMenuController.h"
 #include "play/KTPuzzleStatesModel.h"
 #include "play/PowerUpManager.h"
 #include "services/SoundFxManager.h"
+#include "shop/KTRecomendedPackItem.h"
+#include "shop/download/KTStoreKitHandler.h"
+#include "support/KillAtRandom.h"
 #include "support/ScreenChecks.h"
 
 namespace journeys {
@@ -42,7 +55,90 @@ class Flow : public PlayJourney {
             if (board->State().InTray(id)) return id;
         return -1;
     }
+    // Until the completion screen shows; answers whether it came.
+    bool CompletionScreenShows() {
+        for (double t = 0; t < 5 && !Play()->winnerScreen->activeInHierarchy(); t += 0.1) game->wait(0.1);
+        return Play()->winnerScreen->activeInHierarchy();
+    }
+    CompletionAnimationController* Completion() {
+        return Play()->winnerScreen->get<CompletionAnimationController>();
+    }
+    std::vector<KTRecomendedPackItem*> PackTiles() {
+        return Play()->winnerScreen->getAllInChildren<KTRecomendedPackItem>();
+    }
 };
+
+// The win reaches the disk as it reaches the model, not at the next autosave up to a minute
+// later: a game killed while its completion card shows keeps its win, and the card showed the
+// time that was saved.
+TEST_F(Flow, AGameKilledOnItsCompletionCardKeepsItsWin) {
+    const auto end = testing_support::RunInChild(0, 0, [this](const testing_support::ChildReport& report) {
+        Start("tablet");
+        if (!ReachMenu() || !OpenPuzzle(42, false, true, false)) return;
+        PlacePieces();
+        if (!CompletionScreenShows()) return;
+        game->wait(2);  // the card's clock has come in
+        report.Finished(1);
+        const engine::Text* shown = Completion()->timeText.get();
+        // The card's time, as a whole number of seconds.
+        const std::string text = shown ? shown->text() : "";
+        int h = 0, m = 0, sec = 0;
+        if (std::sscanf(text.c_str(), "%d:%d:%d", &h, &m, &sec) == 3)
+            report.Finished(h * 3600 + m * 60 + sec);
+        ::raise(SIGKILL);
+    });
+    ASSERT_TRUE(end.killed) << "the child reached its completion card";
+    ASSERT_EQ(end.finished.size(), 2u) << "the card showed a time";
+
+    const play::KTPuzzleStatesModel stored = Stored();
+    ASSERT_EQ(stored.puzzlesCompleted.size(), 1u) << File("puzzleStates");
+    EXPECT_EQ(static_cast<std::int64_t>(stored.puzzlesCompleted[0].timeSpent), end.finished[1])
+        << "the card shows the time that is saved";
+    Start("tablet");
+    ASSERT_TRUE(ReachMenu());
+    ASSERT_TRUE(Hub()->puzzleStates);
+    EXPECT_EQ(Hub()->puzzleStates->puzzlesCompleted.size(), 1u) << "the next start counts the win";
+}
+
+// The completion screen shown a second time in one scene (a restart confirmed during the win
+// sequence hides it until the next win; the developer panel shows it at will) fills its packs
+// anew instead of stacking a second set under the first.
+TEST_F(Flow, ACompletionScreenShownAgainHoldsOneSetOfPacks) {
+    Start("tablet");
+    ASSERT_TRUE(ReachMenu());
+    Hub()->Preferences().SetInt("reviewStatus", 1);  // no review prompt over the screen
+    // Forest Trails shares most of its tags with packs the player has not got.
+    constexpr const char* kPlayed = "Forest Trails";
+    std::shared_ptr<KTDataModel::KTSubCategoryModel> forest;
+    for (const auto& pack : Hub()->MetaDataModel->_subCategoryModelList)
+        if (pack && pack->SubCatName() == kPlayed) forest = pack;
+    ASSERT_TRUE(forest);
+    KTStoreKitHandler::Instance(game->world())->RewardFreePack(forest);
+    for (double t = 0; t < 30 && !Utility::IsDownloaded(game->dataDir(), *forest); t += 0.25)
+        game->wait(0.25);
+    ASSERT_TRUE(Utility::IsDownloaded(game->dataDir(), *forest));
+    ASSERT_TRUE(OpenPuzzle(42, false, false, false, {}, kPlayed));
+    PlacePieces();
+    ASSERT_TRUE(CompletionScreenShows());
+    game->wait(2);
+    const std::size_t packs = Completion()->recommendedPacks.size();
+    ASSERT_GT(packs, 0u) << "the built-in packs have packs like them";
+    ASSERT_EQ(PackTiles().size(), packs);
+
+    Play()->RestartBoard();
+    game->wait(0.5);
+    ASSERT_FALSE(Play()->winnerScreen->activeInHierarchy());
+    DevTool* devTool = DevTool::Instance(game->world());
+    ASSERT_TRUE(devTool);
+    devTool->FinishPuzzleButtonClick();
+    game->wait(2);
+    ASSERT_TRUE(Play()->winnerScreen->activeInHierarchy());
+    const std::vector<KTRecomendedPackItem*> tiles = PackTiles();
+    ASSERT_EQ(tiles.size(), Completion()->recommendedPacks.size());
+    for (std::size_t i = 0; i < tiles.size(); ++i)
+        EXPECT_EQ(tiles[i]->subcategoryModel, Completion()->recommendedPacks[i]) << "in the order given";
+    EXPECT_TRUE(OnScreen(Completion()->recommendedPacks.front()->SubCatDisplayName()));
+}
 
 TEST_F(Flow, LeavingInTheMomentAfterAWinStillWritesTheCompletion) {
     Start("tablet");
