@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "board/BoardTemplates.h"
+
 namespace board {
 
 namespace {
@@ -38,7 +40,65 @@ float DampAxis(float moved, float delta, float limit, float band) {
     return delta;
 }
 
+// The picture's half size in view units at scale 1.
+constexpr glm::vec2 kPictureHalf{kFrameReferenceWidth / 2, kCanvasHeight / 2};
+
 }  // namespace
+
+bool ViewRect::Overlaps(const ViewRect& other) const {
+    return low.x < other.high.x && other.low.x < high.x && low.y < other.high.y && other.low.y < high.y;
+}
+
+ViewRect ViewRules::PictureAt(float scale, glm::vec2 position) {
+    return {position - kPictureHalf * scale, position + kPictureHalf * scale};
+}
+
+void ViewRules::FitHome(float screenWidth, float screenHeight, const std::vector<ViewRect>& controls) {
+    homeScale = 1;
+    homeShift = {0, 0};
+    if (screenHeight <= 0) return;
+    const float halfWidth = kCanvasHeight / 2 * screenWidth / screenHeight;
+    const ViewRect play{{-halfWidth, -kCanvasHeight / 2}, {halfWidth - kTrayStrip, kCanvasHeight / 2}};
+    const glm::vec2 usual = HomePosition();
+    // Only what stands over the play area counts; the tray's own buttons never meet the board.
+    std::vector<ViewRect> over;
+    for (const ViewRect& c : controls)
+        if (c.Overlaps(play)) over.push_back(c);
+    auto clear = [&](const ViewRect& picture) {
+        return std::none_of(over.begin(), over.end(), [&](const ViewRect& c) { return c.Overlaps(picture); });
+    };
+    if (clear(PictureAt(1, usual))) return;
+
+    // The controls stand in the play area's top right corner: the picture goes into the room left
+    // of them or the room under them, whichever holds it larger, as near the usual place as it
+    // can be within that room.
+    struct Fit {
+        float scale = 0;
+        glm::vec2 position{0, 0};
+    };
+    auto fitInto = [&](const ViewRect& room) {
+        Fit fit;
+        const glm::vec2 size = room.high - room.low;
+        if (size.x <= 0 || size.y <= 0) return fit;
+        fit.scale = std::min({1.0f, size.x / (2 * kPictureHalf.x), size.y / (2 * kPictureHalf.y)});
+        const glm::vec2 half = kPictureHalf * fit.scale;
+        fit.position = {std::clamp(usual.x, room.low.x + half.x, room.high.x - half.x),
+                        std::clamp(usual.y, room.low.y + half.y, room.high.y - half.y)};
+        return fit;
+    };
+    float left = play.high.x;
+    float under = play.high.y;
+    for (const ViewRect& c : over) {
+        left = std::min(left, c.low.x);
+        under = std::min(under, c.low.y);
+    }
+    const Fit beside = fitInto({play.low, {left, play.high.y}});
+    const Fit below = fitInto({play.low, {play.high.x, under}});
+    const Fit& best = beside.scale >= below.scale ? beside : below;
+    if (best.scale < minScale || !clear(PictureAt(best.scale, best.position))) return;
+    homeScale = best.scale;
+    homeShift = best.position - usual;
+}
 
 ViewRules ViewRules::ForScreen(float screenWidth, float screenHeight, bool highResolution) {
     ViewRules rules;
@@ -53,17 +113,18 @@ glm::vec2 ViewRules::HalfRange(float scale) const {
 }
 
 glm::vec2 ViewRules::Clamp(float scale, glm::vec2 position) const {
-    if (scale < minScale) return HomePosition();
+    const glm::vec2 home = HomePosition();
+    if (scale < minScale) return home;
     const glm::vec2 range = HalfRange(scale);
-    return {std::clamp(position.x + playAreaOffset, -range.x, range.x) - playAreaOffset,
-            std::clamp(position.y, -std::fabs(range.y), std::fabs(range.y))};
+    return {std::clamp(position.x - home.x, -range.x, range.x) + home.x,
+            std::clamp(position.y - home.y, -std::fabs(range.y), std::fabs(range.y)) + home.y};
 }
 
 glm::vec2 ViewRules::RubberBandMove(float scale, glm::vec2 position, glm::vec2 delta) const {
-    const glm::vec2 moved = position + delta;
+    const glm::vec2 moved = position + delta - HomePosition();
     const float limitX = W / 2 * (scale - minScale);
     const float limitY = H / 2 * (scale - minScale);
-    delta.x = DampAxis(moved.x + playAreaOffset, delta.x, limitX, W / kSidewaysBand);
+    delta.x = DampAxis(moved.x, delta.x, limitX, W / kSidewaysBand);
     delta.y = DampAxis(moved.y, delta.y, limitY, H / kUpDownBand);
     return position + delta;
 }

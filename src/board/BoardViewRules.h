@@ -7,9 +7,25 @@
 // The view is the border container's scale s and local position p. Positions and zoom pivots are
 // in the border container's parent space (the same units as p); the component converts screen
 // points there. Both scale axes are always equal, so one number stands for them.
+//
+// The home view (the fitted one) is scale 1 at (-124, 0), the picture filling the height of the
+// play area, on every screen where that leaves the controls over the board clear of it. Where it
+// does not (the open top bar over the top right cells of all but the widest screens), the home view is
+// the largest picture that stands clear of them, as near that place as it can be: beside them or
+// under them. The limits, the springs and the background all count from the home view.
 #include <glm/vec2.hpp>
+#include <vector>
 
 namespace board {
+
+// A rectangle in view units: the border container's parent space, the screen's centre at 0, y up,
+// 1536 units from the screen's foot to its top.
+struct ViewRect {
+    glm::vec2 low{0, 0};
+    glm::vec2 high{0, 0};
+    // The insides meet; rectangles that only touch do not.
+    bool Overlaps(const ViewRect& other) const;
+};
 
 struct ViewRules {
     float W = 0;  // width of the limits: (screen width x 1536 / screen height - 248) x 1.25
@@ -18,11 +34,21 @@ struct ViewRules {
     float minScale = 0.8f;
     float maxScale = 1.333f;
     bool highResolution = true;  // the gameplay container moves by half on other devices
+    // The home view: its scale, and how far it lies from (-playAreaOffset, 0).
+    float homeScale = 1;
+    glm::vec2 homeShift{0, 0};
 
     // The rules for a screen of that many pixels.
     static ViewRules ForScreen(float screenWidth, float screenHeight, bool highResolution);
+    // Puts the home view where the picture stands clear of the controls that stand over the board
+    // (view rectangles, each with the gap it wants around it), on a screen of that many pixels.
+    // The home scale is never below MIN, where the springs would take the board back up.
+    void FitHome(float screenWidth, float screenHeight, const std::vector<ViewRect>& controls);
+    // Where the picture's cells lie at a view: the picture is kFrameReferenceWidth by 1536 board
+    // units about the border container's place.
+    static ViewRect PictureAt(float scale, glm::vec2 position);
 
-    // How far x + playAreaOffset (in x) and y (in y) may stray from 0 at a scale; 0 below MIN.
+    // How far the position may stray from the home position at a scale; 0 below MIN.
     glm::vec2 HalfRange(float scale) const;
     // p put back inside the limits; the home position when the scale is below MIN.
     glm::vec2 Clamp(float scale, glm::vec2 position) const;
@@ -66,10 +92,11 @@ struct ViewRules {
     // The followers of the border container.
     glm::vec2 GameplayPosition(glm::vec2 border) const { return highResolution ? border : border * 0.5f; }
     static float BackgroundScale(float borderScale) { return borderScale * 2.0f / 0.8f; }
-    glm::vec2 BackgroundPosition(glm::vec2 border) const { return {border.x + playAreaOffset, border.y}; }
+    // The table picture stands centred on the screen at the home view.
+    glm::vec2 BackgroundPosition(glm::vec2 border) const { return border - HomePosition(); }
 
-    // The home view: scale 1, border container at (-124, 0).
-    glm::vec2 HomePosition() const { return {-playAreaOffset, 0}; }
+    // The home view: scale homeScale, the border container at (-124, 0) and the shift.
+    glm::vec2 HomePosition() const { return glm::vec2{-playAreaOffset, 0} + homeShift; }
 };
 
 // The strip along the screen's right edge where no pan or pinch starts or acts, in pixels.

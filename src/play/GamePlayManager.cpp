@@ -5,6 +5,7 @@
 #include "board/Board.h"
 #include "board/hud/Timer.h"
 #include "board/tray/FBListViewController.h"
+#include "board/view/KTInputManager.h"
 #include "core/GameDirector.h"
 #include "core/KTConstants.h"
 #include "core/KTPopupController.h"
@@ -183,15 +184,18 @@ engine::Routine GamePlayManager::AnimateBoard() {
     engine::Object* gameplay = gameplayContainer.get();
     engine::Object* border = borderContainer.get();
     engine::Object* background = backgroundContainer.get();
+    // The board settles a little inside its home view, which stands clear of the controls.
+    const KTInputManager* view = KTInputManager::Instance(world());
+    const float home = view ? view->Rules().homeScale : 1.0f;
     auto zoom = [](engine::Object& o, float scale) {
         const float z = o.transform().localScale().z;
         return engine::tween(o)
             .scale(glm::vec3{scale, scale, z}, kOpeningZoomSeconds)
             .ease(engine::Ease::OutQuad);
     };
-    if (gameplay) zoom(*gameplay, kBoardZoomScale).then(this, &GamePlayManager::EnableTouch);
-    if (border) zoom(*border, kBoardZoomScale);
-    if (background) zoom(*background, kBackgroundZoomScale);
+    if (gameplay) zoom(*gameplay, kBoardZoomScale * home).then(this, &GamePlayManager::EnableTouch);
+    if (border) zoom(*border, kBoardZoomScale * home);
+    if (background) zoom(*background, kBackgroundZoomScale * home);
     if (!gameplay) EnableTouch();
     co_await seconds(kOpeningZoomSeconds);
     boardStartAnimationRunning = false;

@@ -54,6 +54,7 @@ class GamePlayManager : public engine::Component,
     static constexpr float kBackgroundsDelay = 2;
     static constexpr float kAutosaveSeconds = 60;
     static constexpr float kOpeningZoomSeconds = 1;
+    // The opening zoom's ends, as shares of the board view's home scale.
     static constexpr float kBoardZoomScale = 0.94f;
     static constexpr float kBackgroundZoomScale = 2.35f;
     static constexpr float kDefaultSnapTime = 0.5f;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "board/Board.h"
 #include "board/pieces/Tile.h"
@@ -46,6 +47,7 @@ void KTInputManager::RefreshRules() {
     rules_ = board::ViewRules::ForScreen(static_cast<float>(screen.width), static_cast<float>(screen.height),
                                          isHDDevice);
     rules_.playAreaOffset = PlayAreaOffset;
+    rules_.FitHome(static_cast<float>(screen.width), static_cast<float>(screen.height), controls_);
     rulesScreen_ = screen;
     ScreenSize = {rules_.W, rules_.H};
 }
@@ -302,23 +304,38 @@ void KTInputManager::SpringToEdge() {
     }
 }
 
+void KTInputManager::KeepClearOf(std::vector<board::ViewRect> controls) {
+    controls_ = std::move(controls);
+    // The layout may ask before this component has woken: the device class is read here too.
+    isHDDevice = IsHighResolution(world());
+    RefreshRules();
+    SetView(rules_.homeScale, rules_.HomePosition());
+}
+
 void KTInputManager::FitToScreen() {
     if (isFittingToScreen) return;
     isFittingToScreen = true;
+    if (!(world().screen() == rulesScreen_)) RefreshRules();
     const float seconds = board::FitSeconds(world().time().unscaledDeltaTime);
+    const float scale = rules_.homeScale;
     const glm::vec2 home = rules_.HomePosition();
     const glm::vec2 gameplay = rules_.GameplayPosition(home);
-    const float backgroundScale = board::ViewRules::BackgroundScale(1);
+    const glm::vec2 backgroundAt = rules_.BackgroundPosition(home);
+    const float backgroundScale = board::ViewRules::BackgroundScale(scale);
     if (engine::Object* o = BorderCanvasContainer.get()) {
         engine::tween(*o).moveLocal({home.x, home.y, 0}, seconds).ease(engine::Ease::OutQuad);
-        engine::tween(*o).scale({1, 1, o->transform().localScale().z}, seconds).ease(engine::Ease::OutQuad);
+        engine::tween(*o)
+            .scale({scale, scale, o->transform().localScale().z}, seconds)
+            .ease(engine::Ease::OutQuad);
     }
     if (engine::Object* o = GameplayCanvasContainer.get()) {
         engine::tween(*o).moveLocal({gameplay.x, gameplay.y, 0}, seconds).ease(engine::Ease::OutQuad);
-        engine::tween(*o).scale({1, 1, o->transform().localScale().z}, seconds).ease(engine::Ease::OutQuad);
+        engine::tween(*o)
+            .scale({scale, scale, o->transform().localScale().z}, seconds)
+            .ease(engine::Ease::OutQuad);
     }
     if (engine::Object* o = BackgroundCanvasContainer.get()) {
-        engine::tween(*o).moveLocal({0, 0, 0}, seconds).ease(engine::Ease::OutQuad);
+        engine::tween(*o).moveLocal({backgroundAt.x, backgroundAt.y, 0}, seconds).ease(engine::Ease::OutQuad);
         engine::tween(*o)
             .scale({backgroundScale, backgroundScale, o->transform().localScale().z}, seconds)
             .ease(engine::Ease::OutQuad)

@@ -8,9 +8,11 @@
 // The view is three containers that move together: the border container (the frames), which
 // leads; the gameplay container (the board), which follows at the same scale (and, below high
 // resolution, at half the position, its parent being twice as large); and the background, which
-// follows at 2.5 times the scale shifted by 124. The arithmetic is the view rules'
+// follows at 2.5 times the scale, centred on the screen at the home view. The arithmetic is the view rules'
 // (board/BoardViewRules.h); this component turns gestures into their calls. A strip along the
-// screen's right edge (the tray) is left out: no pan or pinch starts or acts there.
+// screen's right edge (the tray) is left out: no pan or pinch starts or acts there. The layout
+// tells it where its controls stand over the board, and the home view keeps the picture clear of
+// them.
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <vector>
@@ -52,6 +54,9 @@ class KTInputManager : public PieceGestureDispatcher {
     bool GroupAlreadyAttachedToFinger(int groupId) const;
     void ResetInputManager();
 
+    // The controls that stand over the board (view rectangles, gaps included): the home view keeps
+    // the picture clear of them. Puts the view there.
+    void KeepClearOf(std::vector<board::ViewRect> controls);
     // Back to the home view in about a second.
     void FitToScreen();
     void FittedToScreen();
@@ -97,4 +102,5 @@ class KTInputManager : public PieceGestureDispatcher {
 
     board::ViewRules rules_;
     engine::ScreenInfo rulesScreen_;
+    std::vector<board::ViewRect> controls_;
 };

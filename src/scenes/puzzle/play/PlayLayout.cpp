@@ -77,6 +77,12 @@ constexpr float kBarIconY = 22;
 constexpr float kCaptionY = -78;
 // The top bar's switches, from its right end: zoom, pan, fit.
 constexpr float kBarSlots[] = {-80, -230, -380};
+// The top bar's root sits so that the folded flap covers the arrow's place above the tray; the
+// bar grows from under the folded flap to the left, and the flap with the arrow moves to its far
+// end.
+constexpr float kTopBarRootX = -kLeftColumn - KTInGameMenuController::kFlapFoldedX;
+constexpr float kBarRight = KTInGameMenuController::kFlapFoldedX + theme::kIconButtonSize / 2;
+constexpr float kBarLeft = KTInGameMenuController::kFlapUnfoldedX - theme::kIconButtonSize / 2 - kButtonGap;
 // A corner control's caption, shown while a finger holds it: a light pill over the board to the
 // control's left, where the hand that holds it does not cover it.
 constexpr float kHoldCaptionHeight = 64;
@@ -583,16 +589,12 @@ void Controls(Object& root, KTInGameMenuController& controller, PowerUpManager& 
         .at(kEyeSlot, kBarIconY)
         .onTap(powerUps, &PowerUpManager::CollectNonConnectedTiles);
 
-    // The top bar: its root sits so that the folded flap covers the arrow's place above the tray;
-    // the bar grows from under the folded flap to the left, and the flap with the arrow moves to
-    // its far end.
+    // The top bar (see TopBarRoom for where it stands opened).
     Object& top = Rect(controls, "Top Bar Root");
-    Node(top).anchor({1, 1}).size(0, 0).at(-kLeftColumn - KTInGameMenuController::kFlapFoldedX, kFirstRow);
-    const float barRight = KTInGameMenuController::kFlapFoldedX + theme::kIconButtonSize / 2;
-    const float barLeft = KTInGameMenuController::kFlapUnfoldedX - theme::kIconButtonSize / 2 - kButtonGap;
-    Node bar = ui::Card(top, "Top Bar", {barRight - barLeft, kBarHeight})
+    Node(top).anchor({1, 1}).size(0, 0).at(kTopBarRootX, kFirstRow);
+    Node bar = ui::Card(top, "Top Bar", {kBarRight - kBarLeft, kBarHeight})
                    .pivot({1, 0.5f})
-                   .at(barRight, kTopBarY - kFirstRow);
+                   .at(kBarRight, kTopBarY - kFirstRow);
     Blocker(bar);
     Switch zoom = RoundSwitch(bar, "Zoom", engine::icons::kZoomIn, "Zoom");
     Node(*zoom.object).anchor({1, 0.5f}).at(kBarSlots[0], kBarIconY);
@@ -861,6 +863,13 @@ void LoadingTip(engine::Scene& scene, GamePlayManager& play) {
 
 }  // namespace
 
+board::ViewRect TopBarRoom(glm::vec2 screen) {
+    const glm::vec2 corner = screen / 2.0f;  // the top right
+    return {
+        {corner.x + kTopBarRootX + kBarLeft - kButtonGap, corner.y + kTopBarY - kBarHeight / 2 - kButtonGap},
+        {corner.x + kTopBarRootX + kBarRight, corner.y + kTopBarY + kBarHeight / 2}};
+}
+
 void RegisterPlayTemplates(engine::World& world) {
     world.registerTemplate(KTBackgroundScrollViewController::kCellTemplate, [](Object& root) {
         root.transform().makeRect();
@@ -938,6 +947,8 @@ void BuildPlayLayout(engine::Scene& scene, const PuzzleLayout& board) {
     Cover(puzzle, menu, screen);
     Preview(puzzle, menu, play);
     Controls(puzzle, menu, powerUps);
+    // The board comes home where the open top bar leaves the picture whole.
+    if (KTInputManager* view = board.view.get()) view->KeepClearOf({TopBarRoom(screen)});
     Node blackOut = ui::Panel(puzzle, PieceGestureDispatcher::kBlackOutName).hidden();
     auto& cover = blackOut.object().add<engine::Image>();
     cover.setColor(theme::kDim.withAlpha(kBlackOutAlpha));

@@ -16,7 +16,12 @@
 //   Loading Tip       under the cutting's progress card
 //
 // Every control that lies over the board carries a blocker collider, so that a tap on it moves no
-// piece.
+// piece; and the board's home view keeps the picture clear of the open top bar, so that no cell
+// lies under one.
+#include <glm/vec2.hpp>
+
+#include "board/BoardViewRules.h"
+
 namespace engine {
 class Scene;
 class World;
@@ -36,6 +41,9 @@ inline constexpr int kCompletionSortOrder = 20;
 // The whole puzzle scene, "PuzzleScene_iPhone": the board half, then the play half over it.
 void BuildPuzzleScene(engine::Scene& scene);
 void BuildPlayLayout(engine::Scene& scene, const PuzzleLayout& board);
+// Where the open top bar stands over the board, with the gap the picture keeps from it, in view
+// units (the screen's centre at 0, y up) on a screen of that many canvas units.
+board::ViewRect TopBarRoom(glm::vec2 screen);
 // The background chooser's cell, "Background Cell".
 void RegisterPlayTemplates(engine::World& world);
 
