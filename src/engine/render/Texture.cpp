@@ -109,7 +109,8 @@ Result<TexturePtr> DecodePng(std::span<const uint8_t> bytes, const std::string& 
     std::unique_ptr<spng_ctx, SpngDeleter> ctx(spng_ctx_new(0));
     if (!ctx) return MakeError(ErrorKind::Io, origin + ": cannot start the PNG decoder");
     auto failed = [&](int code) {
-        return MakeError(ErrorKind::Corrupt, origin + " cannot be decoded: " + spng_strerror(code));
+        return MakeError(code == SPNG_ECHUNK_LIMITS ? ErrorKind::TooLarge : ErrorKind::Corrupt,
+                         origin + " cannot be decoded: " + spng_strerror(code));
     };
     // The decoder refuses a larger header itself; the check below gives the reason in our words.
     if (int e = spng_set_image_limits(ctx.get(), Texture::kMaxSide, Texture::kMaxSide)) return failed(e);

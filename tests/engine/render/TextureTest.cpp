@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -110,6 +111,34 @@ std::vector<uint8_t> JpegHoldingADrawing() {
     return b;
 }
 
+std::vector<uint8_t> Deflated(const std::string& text) {
+    uLongf size = compressBound(text.size());
+    std::vector<uint8_t> out(size);
+    compress2(out.data(), &size, reinterpret_cast<const Bytef*>(text.data()), text.size(), 9);
+    out.resize(size);
+    return out;
+}
+
+void PutChunk(std::vector<uint8_t>& png, const char* type, const std::vector<uint8_t>& data) {
+    PutBig32(png, static_cast<uint32_t>(data.size()));
+    std::vector<uint8_t> chunk(type, type + 4);
+    chunk.insert(chunk.end(), data.begin(), data.end());
+    png.insert(png.end(), chunk.begin(), chunk.end());
+    PutBig32(png, Crc32(chunk.data(), chunk.size()));
+}
+
+// A 1 x 1 PNG of a few tens of kilobytes whose compressed text chunk inflates to `textBytes`.
+std::vector<uint8_t> PngWithInflatingText(size_t textBytes) {
+    std::vector<uint8_t> png = PngHeader(1, 1);
+    std::vector<uint8_t> text = {'C', 'o', 'm', 'm', 'e', 'n', 't', 0, 0};  // keyword, deflate
+    const auto inflating = Deflated(std::string(textBytes, 'a'));
+    text.insert(text.end(), inflating.begin(), inflating.end());
+    PutChunk(png, "zTXt", text);
+    PutChunk(png, "IDAT", Deflated(std::string(5, '\0')));  // no filter, one transparent pixel
+    PutChunk(png, "IEND", {});
+    return png;
+}
+
 struct TempDir {
     std::filesystem::path path;
     TempDir() {
@@ -208,6 +237,13 @@ TEST(Texture, OversizedAndDamagedPicturesAreRefusedWithAReason) {
             << name << ": " << got.message();
         EXPECT_NE(got.message().find(name), std::string::npos) << name << ": " << got.message();
     }
+    // Text the game never reads is kept by the decoder; inflated, it is bounded like the pixels.
+    auto inflating = Texture::Decode(PngWithInflatingText(size_t{32} << 20), "inflating text");
+    ASSERT_FALSE(inflating);
+    EXPECT_EQ(inflating.kind(), platform::ErrorKind::TooLarge) << inflating.message();
+    auto modest = Texture::Decode(PngWithInflatingText(1000), "modest text");
+    ASSERT_TRUE(modest) << modest.message();
+    EXPECT_EQ((*modest)->pixel(0, 0), colors::kTransparent);
     // The same PNG whole decodes: the text chunk itself is nothing to refuse.
     auto whole = Texture::Decode(PngWithTextCutAt(SIZE_MAX), "whole");
     ASSERT_TRUE(whole) << whole.message();
