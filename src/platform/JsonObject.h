@@ -106,6 +106,19 @@ class JsonObject : public JsonObjectMap<Key, T, IgnoredLess, Allocator> {
         return {it, added};
     }
 
+    std::pair<iterator, bool> insert(const value_type& member) {
+        auto [it, added] = Base::insert(member);
+        return {it, added};
+    }
+    std::pair<iterator, bool> insert(value_type&& member) {
+        auto [it, added] = Base::insert(std::move(member));
+        return {it, added};
+    }
+    template <class InputIt>
+    void insert(InputIt first, InputIt last) {
+        Base::insert(first, last);
+    }
+
     iterator erase(iterator at) { return Base::erase(at.base()); }
     iterator erase(iterator first, iterator last) { return Base::erase(first.base(), last.base()); }
     template <class K>
