@@ -118,7 +118,8 @@ Result<TexturePtr> DecodePng(std::span<const uint8_t> bytes, const std::string& 
     if (int e = spng_set_png_buffer(ctx.get(), bytes.data(), bytes.size())) return failed(e);
     spng_ihdr ihdr{};
     if (int e = spng_get_ihdr(ctx.get(), &ihdr)) {
-        if (e == SPNG_EUSER_WIDTH || e == SPNG_EUSER_HEIGHT || e == SPNG_EWIDTH || e == SPNG_EHEIGHT) {
+        // Past our limits; a side of 0 or past the format's own limit is damage, said below.
+        if (e == SPNG_EUSER_WIDTH || e == SPNG_EUSER_HEIGHT) {
             // Read the claim again without our limits, only to say what it was.
             std::unique_ptr<spng_ctx, SpngDeleter> probe(spng_ctx_new(0));
             spng_ihdr claimed{};
