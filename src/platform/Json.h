@@ -12,12 +12,14 @@
 #include <string>
 #include <string_view>
 
+#include "platform/JsonObject.h"
 #include "platform/Result.h"
 
 namespace platform {
 
-// Keys keep the order they were read or inserted in: saved files depend on it.
-using Json = nlohmann::ordered_json;
+// Keys keep the order they were read or inserted in: saved files depend on it. Members are found
+// through a hash, so a document of many keys reads in time linear in its size.
+using Json = nlohmann::basic_json<JsonObject>;
 
 namespace json {
 

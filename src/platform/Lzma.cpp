@@ -75,10 +75,15 @@ Result<Bytes> DecodeLzmaAlone(std::span<const std::uint8_t> input, const LzmaLim
     }
     std::unique_ptr<lzma_stream, StreamEnder> guard(&stream);
 
-    // The buffer grows as the output comes, so a header that claims much over a stream that
-    // holds little costs little. One spare byte past a known size lets the decoder say it is done.
+    // The whole bound is set aside at once as address space only, and the buffer grows into it a
+    // step at a time as the output comes: a header that claims much over a stream that holds little
+    // costs little, and growing never copies, so the memory in use never passes the bound (doubling
+    // a buffer would hold the old one and the new one together, near twice the bound). One spare
+    // byte past the bound lets the decoder say it is done.
     const std::uint64_t cap = (known ? claimed : limits.maxOutputBytes) + 1;
-    Bytes out(static_cast<std::size_t>(std::min<std::uint64_t>(cap, std::max(input.size() * 8, kGrowStep))));
+    Bytes out;
+    out.reserve(static_cast<std::size_t>(cap));
+    out.resize(static_cast<std::size_t>(std::min<std::uint64_t>(cap, std::max(input.size() * 8, kGrowStep))));
     stream.next_in = input.data();
     stream.avail_in = input.size();
     stream.next_out = out.data();
@@ -92,9 +97,10 @@ Result<Bytes> DecodeLzmaAlone(std::span<const std::uint8_t> input, const LzmaLim
                 return MakeError(ErrorKind::TooLarge, "the LZMA stream unpacks to more than " +
                                                           std::to_string(cap - 1) + " bytes");
             }
+            // Within the reservation: the data stays where it is.
             std::size_t used = out.size();
-            out.resize(static_cast<std::size_t>(
-                std::min<std::uint64_t>(cap, std::max<std::uint64_t>(used * 2, kGrowStep))));
+            out.resize(
+                static_cast<std::size_t>(std::min<std::uint64_t>(cap, used + std::max(used / 4, kGrowStep))));
             stream.next_out = out.data() + used;
             stream.avail_out = out.size() - used;
         }
@@ -109,6 +115,10 @@ Result<Bytes> DecodeLzmaAlone(std::span<const std::uint8_t> input, const LzmaLim
                                                   std::to_string(limits.maxOutputBytes) + " bytes");
     }
     out.resize(static_cast<std::size_t>(stream.total_out));
+    // A stream of unknown size leaves most of its reservation unused; a copy of the right size gives
+    // it back, and while the output is under half the bound the two together stay within it.
+    if (out.capacity() - out.size() > kGrowStep && out.size() <= limits.maxOutputBytes / 2)
+        out.shrink_to_fit();
     return out;
 }
 

@@ -58,14 +58,15 @@ std::string NameProblem(const std::string& name) {
     return {};
 }
 
-// Links, devices and pipes made on Unix carry their type in the high half of the attributes.
+// Links, devices and pipes made on Unix carry their type in the high half of the attributes. A
+// mode with no type at all (0600, as some writers put it) is an ordinary file.
 bool IsSpecialEntry(zip_t* za, zip_uint64_t index) {
     zip_uint8_t opsys = 0;
     zip_uint32_t attributes = 0;
     if (zip_file_get_external_attributes(za, index, 0, &opsys, &attributes) != 0) return false;
     if (opsys != ZIP_OPSYS_UNIX) return false;
     mode_t mode = attributes >> 16;
-    return mode != 0 && !S_ISREG(mode) && !S_ISDIR(mode);
+    return (mode & S_IFMT) != 0 && !S_ISREG(mode) && !S_ISDIR(mode);
 }
 
 std::string ByteCount(std::uint64_t n) {
@@ -158,6 +159,10 @@ Result<ZipExtractReport> ExtractZip(const fs::path& archivePath, const fs::path&
                                                   " entries, more than the " +
                                                   std::to_string(limits.maxEntries) + " allowed");
     }
+    // The whole archive is held to the ratio as well as each entry: many small entries that each
+    // stay under the floor add up all the same.
+    const std::uint64_t archiveBytes = fs::file_size(archivePath, ec);
+    if (ec) return ErrorFromErrno(ec.value(), "read the size of", archivePath);
     std::vector<Planned> plan;
     std::uint64_t total = 0;
     for (zip_uint64_t i = 0; i < static_cast<zip_uint64_t>(count); ++i) {
@@ -196,6 +201,11 @@ Result<ZipExtractReport> ExtractZip(const fs::path& archivePath, const fs::path&
                                                       ByteCount(limits.maxTotalBytes) + " allowed");
         }
         plan.push_back({i, std::move(name), st.size});
+    }
+    if (total > limits.ratioFloor && total / std::max<std::uint64_t>(archiveBytes, 1) > limits.maxRatio) {
+        return MakeError(ErrorKind::TooLarge, archivePath.string() + " of " + ByteCount(archiveBytes) +
+                                                  " unpacks to " + ByteCount(total) +
+                                                  ", a ratio no pack has");
     }
 
     for (const auto& entry : plan) {

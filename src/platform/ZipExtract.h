@@ -4,8 +4,9 @@
 // name may land outside the target (absolute names, "..", links already in the target), no link
 // or device entry is made, and the sizes the archive claims are bounded in total, per entry and
 // against the compressed size (a zip bomb claims little and unpacks to a lot) before anything is
-// allocated. An unreadable or truncated archive is an error. Entries keep their folders; folder
-// entries themselves are skipped, their files' folders are made as needed.
+// allocated; the whole archive is held to the same ratio against its own size. An unreadable or truncated
+// archive is an error. Entries keep their folders; folder entries themselves are skipped, their files'
+// folders are made as needed.
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -21,7 +22,7 @@ struct ZipLimits {
     std::uint64_t maxEntryBytes = 64ull << 20;  // one full-size picture is a few megabytes
     std::uint64_t maxTotalBytes = 2ull << 30;   // a pack of hundreds of pictures
     std::uint64_t maxRatio = 100;               // uncompressed : compressed; deflate rarely passes 10
-    std::uint64_t ratioFloor = 1ull << 20;      // entries smaller than this skip the ratio test
+    std::uint64_t ratioFloor = 1ull << 20;      // entries, or archives, unpacking to no more skip it
 };
 
 struct ZipExtractOptions {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <map>
 
 #include "platform/JsonWriter.h"
@@ -19,11 +20,13 @@ constexpr float kFarthestCoordinate = 1.0e6f;
 constexpr std::size_t kMaxSnapshotBytes = 16u << 20;
 constexpr std::size_t kMaxFileNameBytes = 255;
 
-// The stack index a snapshot written before boards had margins stored, in this grid.
-int IndexWithMargins(const board::BoardGrid& grid, int oldIndex) {
-    const int c = grid.columns;
+// The stack index a snapshot written before boards had margins stored, in this grid. Worked out
+// in 64 bits: a stored index near the top of int, from a damaged file, lands past every stack
+// instead of overflowing.
+std::int64_t IndexWithMargins(const board::BoardGrid& grid, int oldIndex) {
+    const std::int64_t c = grid.columns;
     if (oldIndex < 0) return oldIndex;
-    return oldIndex % c + grid.NewColumns() * (oldIndex / c + grid.extraVerticalTileSpace) +
+    return oldIndex % c + std::int64_t{grid.NewColumns()} * (oldIndex / c + grid.extraVerticalTileSpace) +
            grid.extraHorizontalTileSpace;
 }
 
@@ -76,7 +79,7 @@ std::optional<SnapshotRestore> RestoreSnapshot(const KTGameStateModel& snapshot,
     restored.timeSpent = std::isfinite(snapshot.TimeSpent) && snapshot.TimeSpent > 0 ? snapshot.TimeSpent : 0;
 
     std::vector<board::RestingPiece> pieces;
-    std::vector<int> storedIndices;
+    std::vector<std::int64_t> storedIndices;
     for (const KTGameStateTileGroupModel& group : snapshot.TileGroups) {
         for (const KTGameStateTileModel& tile : group.Tiles) {
             if (!tile.ActiveState) continue;  // a piece in the tray stays where the cut put it

@@ -119,6 +119,32 @@ TEST(JsonParse, SizeAndNestingAreBoundedBeforeParsing) {
     EXPECT_EQ(json::Parse(hostile).kind(), ErrorKind::TooLarge);
 }
 
+// A preferences file of a few megabytes holds hundreds of thousands of keys: found through a
+// hash, they read in about the time of a list of the same size, where a search from the front
+// for every key took minutes. Order, look-up and repeated keys are as before.
+TEST(JsonParse, AnObjectOfManyKeysReadsWholeAndInOrder) {
+    constexpr int kKeys = 300'000;
+    std::string text = "{";
+    for (int i = 0; i < kKeys; ++i) text += "\"key" + std::to_string(i) + "\":\"" + std::to_string(i) + "\",";
+    text += "\"key7\":\"again\"}";
+    auto parsed = json::Parse(text);
+    ASSERT_TRUE(parsed) << parsed.message();
+    ASSERT_EQ(parsed->size(), static_cast<std::size_t>(kKeys));
+    EXPECT_EQ(parsed->begin().key(), "key0");
+    EXPECT_EQ(std::prev(parsed->end()).key(), "key" + std::to_string(kKeys - 1));
+    EXPECT_EQ(json::Integer(*parsed, "key123456"), 123456);
+    // A key given twice keeps its first place and its last value.
+    EXPECT_EQ(std::next(parsed->begin(), 7).key(), "key7");
+    EXPECT_EQ(json::Text(*parsed, "key7"), "again");
+
+    // Changed in place, removed and added, members keep their order.
+    Json object = *json::Parse(R"({"b":"1", "a":"2", "c":"3"})");
+    for (auto& member : object) member = member.get<std::string>() + "!";
+    object.erase("a");
+    object["d"] = "4";
+    EXPECT_EQ(object.dump(), R"({"b":"1!","c":"3!","d":"4"})");
+}
+
 TEST(JsonParse, DamagedTextIsAnOrdinaryError) {
     for (const char* text :
          {"", "{", "{\"a\":}", "[1,]", "\"unterminated", "{\"a\":1} trailing", "\xff\xfe{}"}) {

@@ -63,6 +63,10 @@ class RawZip {
         zip_file_set_external_attributes(za_, static_cast<zip_uint64_t>(index), 0, ZIP_OPSYS_UNIX,
                                          (S_IFLNK | 0777u) << 16);
     }
+    void SetMode(zip_int64_t index, zip_uint32_t mode) {
+        zip_file_set_external_attributes(za_, static_cast<zip_uint64_t>(index), 0, ZIP_OPSYS_UNIX,
+                                         mode << 16);
+    }
     void Store(zip_int64_t index) {
         zip_set_file_compression(za_, static_cast<zip_uint64_t>(index), ZIP_CM_STORE, 0);
     }
@@ -72,6 +76,14 @@ class RawZip {
     zip_t* za_ = nullptr;
     std::list<std::string> keep_;
 };
+
+// Entries of zeros, each exactly `size` bytes: each compresses to almost nothing.
+std::vector<std::pair<std::string, std::string>> ManyZeroEntries(int count, std::size_t size) {
+    std::vector<std::pair<std::string, std::string>> entries;
+    for (int i = 0; i < count; ++i)
+        entries.push_back({"images/" + std::to_string(i) + ".jpg", std::string(size, '\0')});
+    return entries;
+}
 
 class ZipTest : public ::testing::Test {
   protected:
@@ -146,13 +158,15 @@ TEST_F(ZipTest, EntriesThatWouldLeaveTheTargetOrMakeLinksAreSkipped) {
     raw.Add("thumb_c/through-link.jpg", "x");
     raw.Add("thumb_c/deeper/through-link.jpg", "x");
     raw.Add("images/good.jpg", "good");
+    raw.SetMode(raw.Add("images/plain.jpg", "plain"), 0600);  // no file type in the mode: a file
     ASSERT_TRUE(raw.Close());
 
     auto report = ExtractZip(temp / "hostile.zip", temp / "pack");
     ASSERT_TRUE(report) << report.message();
-    EXPECT_EQ(report->files, 1u);
+    EXPECT_EQ(report->files, 2u);
     EXPECT_EQ(report->skipped.size(), 6u);
     EXPECT_EQ(Slurp(temp / "pack" / "images" / "good.jpg"), "good");
+    EXPECT_EQ(Slurp(temp / "pack" / "images" / "plain.jpg"), "plain");
     EXPECT_FALSE(fs::exists(fs::symlink_status(temp / "pack" / "images" / "link")));
     EXPECT_TRUE(fs::is_empty(temp / "outside"));
     EXPECT_FALSE(fs::exists(temp / "evil.txt"));
@@ -172,6 +186,9 @@ TEST_F(ZipTest, SizesAreBoundedBeforeAnythingIsWritten) {
         {"one entry too large", {{"a.jpg", "ok"}, {"b.jpg", Noise(3000, 4)}}, {.maxEntryBytes = 2000}},
         {"too much in all", {{"a.jpg", Noise(800, 5)}, {"b.jpg", Noise(800, 6)}}, {.maxTotalBytes = 1500}},
         {"too many entries", {{"a.jpg", "1"}, {"b.jpg", "2"}, {"c.jpg", "3"}}, {.maxEntries = 2}},
+        {"many entries each too small for the ratio test, a bomb together",
+         ManyZeroEntries(64, 64 << 10),
+         {.ratioFloor = 64 << 10}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -112,14 +112,19 @@ TEST(BoardSnapshot, AnOldSnapshotWithoutMarginsMapsItsIndicesOntoTheExtendedGrid
     // Piece 8 of the classic board, saved at stack 8 of the grid without margins: with one margin
     // cell all round that is stack (8 mod 7) + 9 x (8 div 7 + 1) + 1 = 20.
     const BoardGrid grid = GridFor(42, Quality::HD);
+    // Piece 9 beside it comes from a damaged file, its index the largest an int holds: mapped, that
+    // lies past every stack, so its place is worked out from its position.
     const std::string text =
         R"({"tileGroups":[ {"id":"8", "tiles":[ {"pos":{"x":"384", "y":"384", "z":"0"}, "rot":"0", )"
-        R"("activeState":"true", "id":"8", "currentIndex":"8", "groupIndex":"8"} ]} ], "timeSpent":"5"})";
+        R"("activeState":"true", "id":"8", "currentIndex":"8", "groupIndex":"8"} ]}, )"
+        R"({"id":"9", "tiles":[ {"pos":{"x":"640", "y":"384", "z":"0"}, "rot":"0", )"
+        R"("activeState":"true", "id":"9", "currentIndex":"2147483647", "groupIndex":"9"} ]} ], "timeSpent":"5"})";
     BoardState state(grid, Turns(grid, 0));
     const auto result = play::RestoreSnapshot(ParsedSnapshot(text), state);
     ASSERT_TRUE(result);
-    EXPECT_EQ(result->indicesWorkedOut, 0);
+    EXPECT_EQ(result->indicesWorkedOut, 1);
     EXPECT_EQ(state.RestingStack(8), 20);
+    EXPECT_EQ(state.RestingStack(9), 21);
 }
 
 TEST(BoardSnapshot, PiecesJoinTheGroupTheirGroupIndexNamesUnderItsLowestPiece) {

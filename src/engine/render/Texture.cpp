@@ -2,21 +2,25 @@
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
+#include <spng.h>
+#include <turbojpeg.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <system_error>
 
-#include "engine/render/PictureHeader.h"
 #include "platform/AtomicFile.h"
 #include "platform/Log.h"
 
 namespace engine {
 
+using platform::Error;
 using platform::ErrorKind;
 using platform::MakeError;
 using platform::Result;
@@ -80,6 +84,96 @@ Status WriteFileReplacing(const std::string& path, const std::vector<uint8_t>& b
     return {};
 }
 
+constexpr std::array<uint8_t, 8> kPngSignature{0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
+constexpr std::array<uint8_t, 3> kJpegStart{0xFF, 0xD8, 0xFF};  // start of image, then a marker
+// Ancillary PNG chunks (text, colour profiles) are read and kept by the decoder though the game
+// never looks at them; their inflated size is bounded, so a small file cannot swell into a big one.
+constexpr size_t kMaxPngChunkCache = size_t{16} << 20;
+
+// Why a picture of this claimed size is refused, or nothing when it is accepted.
+std::optional<Error> SizeProblem(const std::string& origin, uint64_t width, uint64_t height) {
+    if (width > 0 && height > 0 && width <= uint64_t{Texture::kMaxSide} &&
+        height <= uint64_t{Texture::kMaxSide})
+        return std::nullopt;
+    const bool empty = width == 0 || height == 0;
+    return MakeError(empty ? ErrorKind::Corrupt : ErrorKind::TooLarge,
+                     origin + " claims " + std::to_string(width) + " x " + std::to_string(height) +
+                         " pixels; at most " + std::to_string(Texture::kMaxSide) + " a side is accepted");
+}
+
+struct SpngDeleter {
+    void operator()(spng_ctx* ctx) const { spng_ctx_free(ctx); }
+};
+
+Result<TexturePtr> DecodePng(std::span<const uint8_t> bytes, const std::string& origin) {
+    std::unique_ptr<spng_ctx, SpngDeleter> ctx(spng_ctx_new(0));
+    if (!ctx) return MakeError(ErrorKind::Io, origin + ": cannot start the PNG decoder");
+    auto failed = [&](int code) {
+        return MakeError(code == SPNG_ECHUNK_LIMITS ? ErrorKind::TooLarge : ErrorKind::Corrupt,
+                         origin + " cannot be decoded: " + spng_strerror(code));
+    };
+    // The decoder refuses a larger header itself; the check below gives the reason in our words.
+    if (int e = spng_set_image_limits(ctx.get(), Texture::kMaxSide, Texture::kMaxSide)) return failed(e);
+    if (int e = spng_set_chunk_limits(ctx.get(), bytes.size(), kMaxPngChunkCache)) return failed(e);
+    if (int e = spng_set_png_buffer(ctx.get(), bytes.data(), bytes.size())) return failed(e);
+    spng_ihdr ihdr{};
+    if (int e = spng_get_ihdr(ctx.get(), &ihdr)) {
+        // Past our limits; a side of 0 or past the format's own limit is damage, said below.
+        if (e == SPNG_EUSER_WIDTH || e == SPNG_EUSER_HEIGHT) {
+            // Read the claim again without our limits, only to say what it was.
+            std::unique_ptr<spng_ctx, SpngDeleter> probe(spng_ctx_new(0));
+            spng_ihdr claimed{};
+            if (probe && spng_set_png_buffer(probe.get(), bytes.data(), bytes.size()) == 0 &&
+                spng_get_ihdr(probe.get(), &claimed) == 0) {
+                if (auto problem = SizeProblem(origin, claimed.width, claimed.height)) return *problem;
+            }
+            return MakeError(ErrorKind::TooLarge, origin + " claims more than " +
+                                                      std::to_string(Texture::kMaxSide) + " pixels a side");
+        }
+        return failed(e);
+    }
+    if (auto problem = SizeProblem(origin, ihdr.width, ihdr.height)) return *problem;
+    size_t size = 0;
+    if (int e = spng_decoded_image_size(ctx.get(), SPNG_FMT_RGBA8, &size)) return failed(e);
+    auto texture = Texture::Create(static_cast<int>(ihdr.width), static_cast<int>(ihdr.height));
+    auto out = texture->editPixels();
+    if (size != out.size_bytes())
+        return MakeError(ErrorKind::Corrupt, origin + " decodes to an unexpected size");
+    if (int e = spng_decode_image(ctx.get(), out.data(), out.size_bytes(), SPNG_FMT_RGBA8, SPNG_DECODE_TRNS))
+        return failed(e);
+    return Result<TexturePtr>(texture);
+}
+
+struct TurboJpegDeleter {
+    void operator()(void* handle) const { tjDestroy(handle); }
+};
+
+Result<TexturePtr> DecodeJpeg(std::span<const uint8_t> bytes, const std::string& origin) {
+    std::unique_ptr<void, TurboJpegDeleter> tj(tjInitDecompress());
+    if (!tj) return MakeError(ErrorKind::Io, origin + ": cannot start the JPEG decoder");
+    auto failed = [&] {
+        return MakeError(ErrorKind::Corrupt, origin + " cannot be decoded: " + tjGetErrorStr2(tj.get()));
+    };
+    // Reads the markers up to the first scan, as the decoding below does, and nothing more.
+    int width = 0, height = 0, subsampling = 0, colourSpace = 0;
+    if (tjDecompressHeader3(tj.get(), bytes.data(), static_cast<unsigned long>(bytes.size()), &width, &height,
+                            &subsampling, &colourSpace) != 0)
+        return failed();
+    if (auto problem = SizeProblem(origin, static_cast<uint64_t>(std::max(width, 0)),
+                                   static_cast<uint64_t>(std::max(height, 0))))
+        return *problem;
+    auto texture = Texture::Create(width, height);
+    auto out = texture->editPixels();
+    // A short or damaged stream is an error, not a picture padded with grey; so is a progressive
+    // stream of endless scans, which would hold the decoder for minutes.
+    const int flags = TJFLAG_STOPONWARNING | TJFLAG_LIMITSCANS;
+    if (tjDecompress2(tj.get(), bytes.data(), static_cast<unsigned long>(bytes.size()),
+                      reinterpret_cast<unsigned char*>(out.data()), width, width * 4, height, TJPF_RGBA,
+                      flags) != 0)
+        return failed();
+    return Result<TexturePtr>(texture);
+}
+
 }  // namespace
 
 Texture::Texture(int width, int height, Color fill)
@@ -111,39 +205,18 @@ Result<TexturePtr> Texture::Load(const std::string& path) {
 }
 
 Result<TexturePtr> Texture::Decode(std::span<const uint8_t> bytes, const std::string& origin) {
-    using R = Result<TexturePtr>;
     if (bytes.size() > kMaxFileBytes)
         return MakeError(ErrorKind::TooLarge,
                          origin + " is too large (" + std::to_string(bytes.size()) + " bytes)");
-    const auto header = ReadPictureHeader(bytes);
-    if (!header) return MakeError(ErrorKind::Corrupt, origin + " is not a PNG or JPEG picture");
-    if (header->width == 0 || header->height == 0 || header->width > kMaxSide || header->height > kMaxSide) {
-        const bool empty = header->width == 0 || header->height == 0;
-        return MakeError(empty ? ErrorKind::Corrupt : ErrorKind::TooLarge,
-                         origin + " claims " + std::to_string(header->width) + " x " +
-                             std::to_string(header->height) + " pixels; at most " + std::to_string(kMaxSide) +
-                             " a side is accepted");
-    }
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    if (!rw) return MakeError(ErrorKind::Io, origin + ": " + SDL_GetError());
-    SurfacePtr decoded(IMG_LoadTyped_RW(rw, 1, header->format == PictureFormat::Png ? "PNG" : "JPG"));
-    if (!decoded) return MakeError(ErrorKind::Corrupt, origin + " cannot be decoded: " + IMG_GetError());
-    // The decoder must agree with the header we bounded; anything else is a file to distrust.
-    if (decoded->w != static_cast<int>(header->width) || decoded->h != static_cast<int>(header->height)) {
-        return MakeError(ErrorKind::Corrupt, origin + " decodes to a size its header does not claim");
-    }
-    SurfacePtr rgba(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    if (!rgba) return MakeError(ErrorKind::Io, origin + " cannot be converted: " + SDL_GetError());
-    auto texture = Create(rgba->w, rgba->h);
-    auto out = texture->editPixels();
-    SDL_LockSurface(rgba.get());
-    for (int y = 0; y < rgba->h; ++y) {
-        std::memcpy(out.data() + static_cast<size_t>(y) * rgba->w,
-                    static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch,
-                    static_cast<size_t>(rgba->w) * 4);
-    }
-    SDL_UnlockSurface(rgba.get());
-    return R(texture);
+    // The first bytes choose the decoder and nothing else: each decoder reads the size itself, from
+    // the same bytes it then decodes, so the size that is bounded is the size that is made.
+    if (bytes.size() >= kPngSignature.size() &&
+        std::memcmp(bytes.data(), kPngSignature.data(), kPngSignature.size()) == 0)
+        return DecodePng(bytes, origin);
+    if (bytes.size() >= kJpegStart.size() &&
+        std::memcmp(bytes.data(), kJpegStart.data(), kJpegStart.size()) == 0)
+        return DecodeJpeg(bytes, origin);
+    return MakeError(ErrorKind::Corrupt, origin + " is not a PNG or JPEG picture");
 }
 
 Result<std::vector<uint8_t>> Texture::encodePng() const {

@@ -28,7 +28,7 @@ struct PixelRect {
 class Texture {
   public:
     // No side of a decoded or created picture may be larger: bigger pictures are refused on their
-    // header, before any memory is taken for them.
+    // header, as their decoder reads it, before any memory is taken for them.
     static constexpr int kMaxSide = 8192;
     // Files larger than this are not read at all (an 8192 x 8192 JPEG is well under it).
     static constexpr size_t kMaxFileBytes = size_t{192} << 20;
@@ -37,7 +37,9 @@ class Texture {
     Texture(int width, int height, Color fill = colors::kTransparent);
     static TexturePtr Create(int width, int height, Color fill = colors::kTransparent);
 
-    // Decoding: PNG or JPEG, told apart by their first bytes. `origin` names the source in errors.
+    // Decoding: PNG or JPEG only, told apart by their first bytes, each by a decoder of its own
+    // format; short or damaged data is an error, never a picture guessed at. `origin` names the
+    // source in errors.
     // Decoding and encoding share no state, so a worker thread may decode a download and hand the
     // texture over.
     static platform::Result<TexturePtr> Load(const std::string& path);

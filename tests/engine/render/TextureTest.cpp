@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -6,7 +7,6 @@
 #include <iterator>
 #include <random>
 
-#include "engine/render/PictureHeader.h"
 #include "engine/render/Shapes.h"
 #include "engine/render/Texture.h"
 
@@ -25,26 +25,118 @@ TexturePtr Gradient(int w, int h) {
     return t;
 }
 
+uint32_t Crc32(const uint8_t* p, size_t n) {
+    uint32_t crc = 0xFFFFFFFFu;
+    for (size_t i = 0; i < n; ++i) {
+        crc ^= p[i];
+        for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+void PutBig32(std::vector<uint8_t>& b, uint32_t v) {
+    for (int s : {24, 16, 8, 0}) b.push_back(uint8_t(v >> s));
+}
+
+// A PNG signature and a whole IHDR chunk, its CRC right, claiming w x h: what a decoder reads
+// before it takes any memory for the pixels.
 std::vector<uint8_t> PngHeader(uint32_t w, uint32_t h) {
     std::vector<uint8_t> b = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A, 0, 0, 0, 13, 'I', 'H', 'D', 'R'};
-    for (uint32_t v : {w, h}) {
-        for (int s : {24, 16, 8, 0}) b.push_back(uint8_t(v >> s));
-    }
-    b.insert(b.end(), {8, 6, 0, 0, 0, 0, 0, 0, 0});  // depth, colour type, ..., a CRC nobody reaches
+    PutBig32(b, w);
+    PutBig32(b, h);
+    b.insert(b.end(), {8, 6, 0, 0, 0});  // 8 bits RGBA, deflate, no filter choice, not interlaced
+    PutBig32(b, Crc32(b.data() + 12, 17));
     return b;
 }
 
-// A JPEG start: SOI, an APP0 segment to walk over, then a baseline frame header.
-std::vector<uint8_t> JpegHeader(uint16_t w, uint16_t h) {
-    return {0xFF,       0xD8,
-            0xFF,       0xE0,
-            0x00,       0x04,
-            0x00,       0x00,
-            0xFF,       0xC0,
-            0x00,       0x11,
-            0x08,       uint8_t(h >> 8),
-            uint8_t(h), uint8_t(w >> 8),
-            uint8_t(w), 0x03};
+// Where a JPEG's frame header puts its height and width: after the marker FF C0, its length and
+// the precision byte.
+size_t FrameSizeAt(const std::vector<uint8_t>& jpeg) {
+    for (size_t i = 2; i + 8 < jpeg.size(); ++i) {
+        if (jpeg[i] == 0xFF && jpeg[i + 1] == 0xC0) return i + 5;
+    }
+    ADD_FAILURE() << "no baseline frame header";
+    return 0;
+}
+
+// Our own small JPEG with another size written into its frame header: the stream holds far fewer
+// pixels than it claims.
+std::vector<uint8_t> JpegClaiming(uint16_t w, uint16_t h) {
+    auto jpeg = *Gradient(16, 16)->encodeJpg();
+    const size_t at = FrameSizeAt(jpeg);
+    jpeg[at] = uint8_t(h >> 8);
+    jpeg[at + 1] = uint8_t(h);
+    jpeg[at + 2] = uint8_t(w >> 8);
+    jpeg[at + 3] = uint8_t(w);
+    return jpeg;
+}
+
+// A PNG as picture tools write them, with a text chunk before the pixels, cut after `keep` bytes:
+// inside the text chunk, before the decoder has even reached the pixels.
+std::vector<uint8_t> PngWithTextCutAt(size_t keep) {
+    const auto png = *Gradient(16, 16)->encodePng();
+    constexpr size_t kAfterHeader = 33;  // signature and IHDR
+    std::vector<uint8_t> chunk = {'t', 'E', 'X', 't'};
+    const std::string text = std::string("Comment") + '\0' + std::string(32, 'a');
+    chunk.insert(chunk.end(), text.begin(), text.end());
+    std::vector<uint8_t> b(png.begin(), png.begin() + kAfterHeader);
+    PutBig32(b, static_cast<uint32_t>(text.size()));
+    b.insert(b.end(), chunk.begin(), chunk.end());
+    PutBig32(b, Crc32(chunk.data(), chunk.size()));
+    b.insert(b.end(), png.begin() + kAfterHeader, png.end());
+    b.resize(std::min(keep, b.size()));
+    return b;
+}
+
+// A JPEG that shows a reader walking its segments one frame size and the decoder another: the
+// bytes FF 00 after the start are padding to the decoder, which goes on to the next FF; a walker
+// that takes 00 for a marker reads the length 6 after it and lands on a 5 x 7 frame header, which
+// the decoder sees as the body of an APP1 segment. Then comes `real` after its own start, with
+// the frame the decoder uses.
+std::vector<uint8_t> JpegHidingItsSize(const std::vector<uint8_t>& real) {
+    std::vector<uint8_t> b = {0xFF, 0xD8, 0xFF, 0x00, 0x00, 0x06, 0xFF, 0xE1, 0x00, 0x0B,
+                              0xFF, 0xC0, 0x00, 0x07, 0x08, 0x00, 0x07, 0x00, 0x05};
+    b.insert(b.end(), real.begin() + 2, real.end());
+    return b;
+}
+
+// Starts as a JPEG with a 257 x 257 frame header (no zero byte anywhere, as a text search wants)
+// and goes on as a drawing in text of the same size, for a decoder that chooses the format by
+// looking for one it knows.
+std::vector<uint8_t> JpegHoldingADrawing() {
+    std::vector<uint8_t> b = {0xFF, 0xD8, 0xFF, 0xC0, 0x01, 0x11, 0x08, 0x01, 0x01, 0x01, 0x01, 0x03};
+    const std::string drawing = R"(<svg xmlns="http://www.w3.org/2000/svg" width="257" height="257">)"
+                                R"(<rect width="257" height="257" fill="red"/></svg>)";
+    b.insert(b.end(), drawing.begin(), drawing.end());
+    return b;
+}
+
+std::vector<uint8_t> Deflated(const std::string& text) {
+    uLongf size = compressBound(text.size());
+    std::vector<uint8_t> out(size);
+    compress2(out.data(), &size, reinterpret_cast<const Bytef*>(text.data()), text.size(), 9);
+    out.resize(size);
+    return out;
+}
+
+void PutChunk(std::vector<uint8_t>& png, const char* type, const std::vector<uint8_t>& data) {
+    PutBig32(png, static_cast<uint32_t>(data.size()));
+    std::vector<uint8_t> chunk(type, type + 4);
+    chunk.insert(chunk.end(), data.begin(), data.end());
+    png.insert(png.end(), chunk.begin(), chunk.end());
+    PutBig32(png, Crc32(chunk.data(), chunk.size()));
+}
+
+// A 1 x 1 PNG of a few tens of kilobytes whose compressed text chunk inflates to `textBytes`.
+std::vector<uint8_t> PngWithInflatingText(size_t textBytes) {
+    std::vector<uint8_t> png = PngHeader(1, 1);
+    std::vector<uint8_t> text = {'C', 'o', 'm', 'm', 'e', 'n', 't', 0, 0};  // keyword, deflate
+    const auto inflating = Deflated(std::string(textBytes, 'a'));
+    text.insert(text.end(), inflating.begin(), inflating.end());
+    PutChunk(png, "zTXt", text);
+    PutChunk(png, "IDAT", Deflated(std::string(5, '\0')));  // no filter, one transparent pixel
+    PutChunk(png, "IEND", {});
+    return png;
 }
 
 struct TempDir {
@@ -93,23 +185,19 @@ TEST(Texture, JpgRoundTripThroughAFileIsCloseAndOpaque) {
         1);
 }
 
-TEST(Texture, HeadersGiveFormatAndClaimedSize) {
-    auto got = ReadPictureHeader(PngHeader(300, 200));
-    ASSERT_TRUE(got);
-    EXPECT_EQ(got->format, PictureFormat::Png);
-    EXPECT_EQ(got->width, 300u);
-    EXPECT_EQ(got->height, 200u);
-    got = ReadPictureHeader(JpegHeader(1024, 768));
-    ASSERT_TRUE(got);
-    EXPECT_EQ(got->format, PictureFormat::Jpeg);
-    EXPECT_EQ(got->width, 1024u);
-    EXPECT_EQ(got->height, 768u);
-    auto real = Gradient(5, 3)->encodeJpg();
-    ASSERT_TRUE(real);
-    got = ReadPictureHeader(*real);
-    ASSERT_TRUE(got);
-    EXPECT_EQ(got->width, 5u);
-    EXPECT_EQ(got->height, 3u);
+TEST(Texture, EachFormatDecodesToTheSizeItsHeaderClaims) {
+    for (auto [w, h] : {std::pair{300, 200}, {5, 3}, {1, 1}}) {
+        SCOPED_TRACE(std::to_string(w) + " x " + std::to_string(h));
+        for (bool jpeg : {false, true}) {
+            auto picture = Gradient(w, h);
+            auto bytes = jpeg ? picture->encodeJpg() : picture->encodePng();
+            ASSERT_TRUE(bytes) << bytes.message();
+            auto back = Texture::Decode(*bytes);
+            ASSERT_TRUE(back) << back.message();
+            EXPECT_EQ((*back)->width(), w);
+            EXPECT_EQ((*back)->height(), h);
+        }
+    }
 }
 
 TEST(Texture, OversizedAndDamagedPicturesAreRefusedWithAReason) {
@@ -117,28 +205,49 @@ TEST(Texture, OversizedAndDamagedPicturesAreRefusedWithAReason) {
     std::vector<uint8_t> truncated(good.begin(), good.begin() + good.size() / 2);
     std::vector<uint8_t> scrambled = good;
     for (size_t i = 40; i < scrambled.size(); i += 3) scrambled[i] ^= 0x5A;
-    auto bigJpeg = JpegHeader(9000, 10);
-    bigJpeg.resize(4096, 0);
-    const std::vector<std::pair<std::string, std::vector<uint8_t>>> cases = {
-        {"empty", {}},
-        {"text", {'h', 'e', 'l', 'l', 'o'}},
-        {"huge png", PngHeader(100000, 100000)},
-        {"one side too wide", PngHeader(8193, 1)},
-        {"zero height", PngHeader(10, 0)},
-        {"huge jpeg", bigJpeg},
-        {"jpeg without frame", {0xFF, 0xD8, 0xFF, 0xDA, 0x00, 0x02}},
-        {"jpeg segment past the end", {0xFF, 0xD8, 0xFF, 0xE1, 0xFF, 0xFF, 0x00}},
-        {"truncated png", truncated},
-        {"scrambled png", scrambled},
+    auto goodJpeg = *Gradient(16, 16)->encodeJpg();
+    std::vector<uint8_t> truncatedJpeg(goodJpeg.begin(), goodJpeg.begin() + goodJpeg.size() * 3 / 4);
+    using platform::ErrorKind;
+    const std::vector<std::tuple<std::string, std::vector<uint8_t>, ErrorKind>> cases = {
+        {"empty", {}, ErrorKind::Corrupt},
+        {"text", {'h', 'e', 'l', 'l', 'o'}, ErrorKind::Corrupt},
+        {"huge png", PngHeader(100000, 100000), ErrorKind::TooLarge},
+        {"one side too wide", PngHeader(8193, 1), ErrorKind::TooLarge},
+        {"zero height", PngHeader(10, 0), ErrorKind::Corrupt},
+        {"png header alone", PngHeader(16, 16), ErrorKind::Corrupt},
+        {"huge jpeg", JpegClaiming(9000, 10), ErrorKind::TooLarge},
+        {"jpeg without frame", {0xFF, 0xD8, 0xFF, 0xDA, 0x00, 0x02}, ErrorKind::Corrupt},
+        {"jpeg segment past the end", {0xFF, 0xD8, 0xFF, 0xE1, 0xFF, 0xFF, 0x00}, ErrorKind::Corrupt},
+        {"truncated png", truncated, ErrorKind::Corrupt},
+        {"scrambled png", scrambled, ErrorKind::Corrupt},
+        {"truncated jpeg", truncatedJpeg, ErrorKind::Corrupt},
+        // These once froze the game, took gigabytes, or made a picture of what was no JPEG.
+        {"png cut after 60 bytes", PngWithTextCutAt(60), ErrorKind::Corrupt},
+        {"jpeg hiding a 9000 x 9000 frame after FF 00", JpegHidingItsSize(JpegClaiming(9000, 9000)),
+         ErrorKind::Corrupt},
+        {"jpeg hiding its frame after FF 00", JpegHidingItsSize(*Gradient(5, 7)->encodeJpg()),
+         ErrorKind::Corrupt},
+        {"jpeg holding a drawing", JpegHoldingADrawing(), ErrorKind::Corrupt},
     };
-    for (const auto& [name, bytes] : cases) {
+    for (const auto& [name, bytes, kind] : cases) {
         auto got = Texture::Decode(bytes, name);
         ASSERT_FALSE(got) << name;
         // The kind tells a damaged or oversized picture from a file that cannot be read.
-        EXPECT_TRUE(got.kind() == platform::ErrorKind::Corrupt || got.kind() == platform::ErrorKind::TooLarge)
-            << name << ": " << platform::KindName(got.kind());
+        EXPECT_STREQ(platform::KindName(got.kind()), platform::KindName(kind))
+            << name << ": " << got.message();
         EXPECT_NE(got.message().find(name), std::string::npos) << name << ": " << got.message();
     }
+    // Text the game never reads is kept by the decoder; inflated, it is bounded like the pixels.
+    auto inflating = Texture::Decode(PngWithInflatingText(size_t{32} << 20), "inflating text");
+    ASSERT_FALSE(inflating);
+    EXPECT_EQ(inflating.kind(), platform::ErrorKind::TooLarge) << inflating.message();
+    auto modest = Texture::Decode(PngWithInflatingText(1000), "modest text");
+    ASSERT_TRUE(modest) << modest.message();
+    EXPECT_EQ((*modest)->pixel(0, 0), colors::kTransparent);
+    // The same PNG whole decodes: the text chunk itself is nothing to refuse.
+    auto whole = Texture::Decode(PngWithTextCutAt(SIZE_MAX), "whole");
+    ASSERT_TRUE(whole) << whole.message();
+    EXPECT_EQ((*whole)->width(), 16);
     TempDir dir;
     EXPECT_EQ(Texture::Load(dir.file("missing.png")).kind(), platform::ErrorKind::NotFound);
 }
