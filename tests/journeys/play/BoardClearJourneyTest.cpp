@@ -117,12 +117,7 @@ TEST_P(BoardClear, NoControlCoversACellAtTheOpeningOrTheFittedView) {
 // 4:3, 16:10, 16:9 and 2.2:1.
 INSTANTIATE_TEST_SUITE_P(Screens, BoardClear,
                          ::testing::Values("tablet", "2560x1600@320", "phone", "2376x1080@400"),
-                         [](const auto& info) {
-                             std::string name = info.param;
-                             std::replace_if(
-                                 name.begin(), name.end(), [](char c) { return !std::isalnum(c); }, '_');
-                             return name;
-                         });
+                         DeviceTestName);
 
 }  // namespace
 }  // namespace journeys

@@ -11,10 +11,8 @@
 #include "board/Board.h"
 #include "board/hud/Timer.h"
 #include "board/pieces/Tile.h"
-#include "catalogue/KTMetaDataModel.h"
 #include "catalogue/KTSubCategoryModel.h"
 #include "core/GameDirector.h"
-#include "core/UtilityStorage.h"
 #include "devtools/DevTool.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
@@ -29,7 +27,6 @@
 #include "play/PowerUpManager.h"
 #include "services/SoundFxManager.h"
 #include "shop/KTRecomendedPackItem.h"
-#include "shop/download/KTStoreKitHandler.h"
 #include "support/KillAtRandom.h"
 #include "support/ScreenChecks.h"
 
@@ -109,14 +106,7 @@ TEST_F(Flow, ACompletionScreenShownAgainHoldsOneSetOfPacks) {
     Hub()->Preferences().SetInt("reviewStatus", 1);  // no review prompt over the screen
     // Forest Trails shares most of its tags with packs the player has not got.
     constexpr const char* kPlayed = "Forest Trails";
-    std::shared_ptr<KTDataModel::KTSubCategoryModel> forest;
-    for (const auto& pack : Hub()->MetaDataModel->_subCategoryModelList)
-        if (pack && pack->SubCatName() == kPlayed) forest = pack;
-    ASSERT_TRUE(forest);
-    KTStoreKitHandler::Instance(game->world())->RewardFreePack(forest);
-    for (double t = 0; t < 30 && !Utility::IsDownloaded(game->dataDir(), *forest); t += 0.25)
-        game->wait(0.25);
-    ASSERT_TRUE(Utility::IsDownloaded(game->dataDir(), *forest));
+    ASSERT_TRUE(GetPack(kPlayed));
     ASSERT_TRUE(OpenPuzzle(42, false, false, false, {}, kPlayed));
     PlacePieces();
     ASSERT_TRUE(CompletionScreenShows());

@@ -1,6 +1,7 @@
 #include "journeys/play/PlayJourney.h"
 
 #include <algorithm>
+#include <cctype>
 #include <fstream>
 
 #include "board/Board.h"
@@ -19,6 +20,7 @@
 #include "play/GamePlayManager.h"
 #include "play/KTInGameMenuController.h"
 #include "play/PuzzleId.h"
+#include "shop/download/KTStoreKitHandler.h"
 #include "support/ScreenChecks.h"
 
 namespace journeys {
@@ -39,6 +41,13 @@ constexpr int kMaxScrolls = 200;
 constexpr int kMaxAttempts = 4;
 
 }  // namespace
+
+std::string DeviceTestName(const ::testing::TestParamInfo<const char*>& info) {
+    std::string name = info.param;
+    std::replace_if(
+        name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
+    return name;
+}
 
 void PlayJourney::Start(const std::string& device, std::uint64_t seed) {
     driver::DriverOptions options;
@@ -62,6 +71,19 @@ bool PlayJourney::ReachMenu(double guard) {
         game->wait(0.25);
     }
     return false;
+}
+
+bool PlayJourney::GetPack(const std::string& folder) {
+    GameDirector* hub = Hub();
+    if (!hub || !hub->MetaDataModel) return false;
+    std::shared_ptr<KTDataModel::KTSubCategoryModel> pack;
+    for (const auto& p : hub->MetaDataModel->_subCategoryModelList)
+        if (p && p->SubCatName() == folder) pack = p;
+    KTStoreKitHandler* downloads = KTStoreKitHandler::Instance(game->world());
+    if (!pack || !downloads) return false;
+    downloads->RewardFreePack(pack);
+    for (double t = 0; t < 30 && !Utility::IsDownloaded(game->dataDir(), *pack); t += 0.25) game->wait(0.25);
+    return Utility::IsDownloaded(game->dataDir(), *pack);
 }
 
 GameDirector* PlayJourney::Hub() {

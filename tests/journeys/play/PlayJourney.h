@@ -20,6 +20,9 @@ class GamePlayManager;
 
 namespace journeys {
 
+// The name of a test of one device ("tablet", "2376x1080@400"), as a test name may be spelt.
+std::string DeviceTestName(const ::testing::TestParamInfo<const char*>& info);
+
 class PlayJourney : public ::testing::Test {
   protected:
     static constexpr double kStartGuardSeconds = 40;
@@ -28,6 +31,9 @@ class PlayJourney : public ::testing::Test {
     // Starts the game on the journey's data folder: "tablet" or "phone".
     void Start(const std::string& device = "tablet", std::uint64_t seed = 1);
     bool ReachMenu(double guard = kStartGuardSeconds);
+    // From the menu: gets a pack of the catalogue for free (by its folder name) and waits until it
+    // is downloaded; false when it never was.
+    bool GetPack(const std::string& folder);
     // From the menu: the first built-in picture as the collection screen hands it off, then the
     // puzzle scene until its board takes touches. False when the board never came.
     // `whileCutting` runs once while the pieces are being cut. With `pack` (a folder name), the

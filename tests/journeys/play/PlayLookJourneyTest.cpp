@@ -5,9 +5,6 @@
 // action amber.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cctype>
-
 #include "core/GameDirector.h"
 #include "engine/core/World.h"
 #include "engine/render/Texture.h"
@@ -133,12 +130,7 @@ TEST_P(PlayLook, HalfDoneBoards) {
 
 // The tablet, the phone, and a phone of 2.2:1.
 INSTANTIATE_TEST_SUITE_P(Devices, PlayLook, ::testing::Values("tablet", "phone", "2376x1080@400"),
-                         [](const auto& info) {
-                             std::string name = info.param;
-                             std::replace_if(
-                                 name.begin(), name.end(), [](char c) { return !std::isalnum(c); }, '_');
-                             return name;
-                         });
+                         DeviceTestName);
 
 }  // namespace
 }  // namespace journeys

@@ -5,11 +5,9 @@
 
 #include <filesystem>
 
-#include "catalogue/KTMetaDataModel.h"
 #include "catalogue/KTSubCategoryModel.h"
 #include "catalogue/KTUserModel.h"
 #include "core/GameDirector.h"
-#include "core/UtilityStorage.h"
 #include "engine/core/World.h"
 #include "engine/draw/RawImage.h"
 #include "journeys/play/PlayJourney.h"
@@ -18,7 +16,6 @@
 #include "play/CompletionAnimationController.h"
 #include "play/GamePlayManager.h"
 #include "shop/KTRecomendedPackItem.h"
-#include "shop/download/KTStoreKitHandler.h"
 #include "shop/page/ShopImagesControllerUGUI.h"
 #include "support/ScreenChecks.h"
 
@@ -41,14 +38,7 @@ TEST_F(CompletionPack, ASimilarPackTappedAfterAWinOpensOnItsPageInTheMenu) {
     Hub()->Preferences().SetInt("reviewStatus", 1);  // no review prompt over the tiles
     // Forest Trails shares most of its tags with packs the player has not got.
     constexpr const char* kPlayed = "Forest Trails";
-    std::shared_ptr<KTDataModel::KTSubCategoryModel> forest;
-    for (const auto& pack : Hub()->MetaDataModel->_subCategoryModelList)
-        if (pack && pack->SubCatName() == kPlayed) forest = pack;
-    ASSERT_TRUE(forest);
-    KTStoreKitHandler::Instance(game->world())->RewardFreePack(forest);
-    for (double t = 0; t < 30 && !Utility::IsDownloaded(game->dataDir(), *forest); t += 0.25)
-        game->wait(0.25);
-    ASSERT_TRUE(Utility::IsDownloaded(game->dataDir(), *forest));
+    ASSERT_TRUE(GetPack(kPlayed));
     ASSERT_TRUE(OpenPuzzle(42, false, true, false, {}, kPlayed));
     const std::string played = Hub()->currentSubcategory->SubCatName();
     ASSERT_EQ(played, kPlayed);
